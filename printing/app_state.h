@@ -1,0 +1,43 @@
+#pragma once
+// The few values that live for the whole process: the problem table, the
+// sheet grid copied at each press, the parameters of the digit being drawn
+// and the scratch picture slot. One object, passed to whoever needs it.
+
+#include <cstdint>
+
+#include "problems/problem_table.h"
+#include "surface.h"
+
+namespace hissan {
+
+struct AppState {
+  explicit AppState(std::unique_ptr<RandomSource> source = makeClockRandomSource())
+      : problems(std::move(source)) {}
+
+  ProblemState problems;
+
+  // Copied from the window's boxes by every category press.
+  std::int32_t rowsPerSheet = 0;
+  std::int32_t columnsPerSheet = 0;
+  std::int32_t sheetCount = 0;
+
+  // The handwritten digit being drawn, in printer device pixels.
+  std::int32_t digitValue = 0;
+  std::int32_t digitLeft = 0;
+  std::int32_t digitTop = 0;
+  std::int32_t digitWidth = 0;
+  std::int32_t digitHeight = 0;
+
+  // The scratch slot `image`: the store slot whose picture it holds a copy of.
+  PictureSlot image = kNoPicture;
+};
+
+// The four options of the window, as ticked when a sheet is printed.
+struct SheetOptions {
+  bool name = true;          // name box at the top
+  bool answers = false;      // answer strip (CheckBox1)
+  bool guides = true;        // dotted guide lines (CheckBox2)
+  bool illustration = true;  // corner illustration (CheckBox3)
+};
+
+}  // namespace hissan

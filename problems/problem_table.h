@@ -1,0 +1,41 @@
+#pragma once
+// The one store of division problems: 900 slots numbered from 1, the count of
+// valid slots, and the random source every generator draws from.
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <stdexcept>
+
+#include "random_source.h"
+
+namespace hissan {
+
+struct DivisionProblem {
+  std::int32_t divisor = 0;
+  std::int32_t dividend = 0;
+  std::int32_t quotient = 0;
+  std::int32_t remainder = 0;
+
+  friend bool operator==(const DivisionProblem&, const DivisionProblem&) = default;
+};
+
+inline constexpr std::int32_t kProblemSlots = 900;
+
+// The table and its count together with the random source that fills them.
+// Slot numbers, not offsets, are used everywhere: slot(1) is the first problem.
+struct ProblemState {
+  explicit ProblemState(std::unique_ptr<RandomSource> source = makeClockRandomSource())
+      : random(std::move(source)) {}
+
+  std::array<DivisionProblem, kProblemSlots> ProblemTable{};
+  std::int32_t problemCount = 0;
+  std::unique_ptr<RandomSource> random;
+
+  DivisionProblem& slot(std::int32_t k) { return ProblemTable.at(static_cast<std::size_t>(k - 1)); }
+  const DivisionProblem& slot(std::int32_t k) const {
+    return ProblemTable.at(static_cast<std::size_t>(k - 1));
+  }
+};
+
+}  // namespace hissan

@@ -1,0 +1,55 @@
+#include "random_source.h"
+
+#include <chrono>
+#include <random>
+#include <stdexcept>
+
+namespace hissan {
+namespace {
+
+// splitmix64: spreads a counter or clock reading over all 64 bits, so that
+// consecutive reseeds give unrelated streams.
+std::uint64_t mix(std::uint64_t x) {
+  x += 0x9E3779B97F4A7C15ULL;
+  x = (x ^ (x >> 30)) * 0xBF58476D1CE4E5B9ULL;
+  x = (x ^ (x >> 27)) * 0x94D049BB133111EBULL;
+  return x ^ (x >> 31);
+}
+
+class ClockRandomSource final : public RandomSource {
+ public:
+  explicit ClockRandomSource(std::optional<std::uint64_t> fixedSeed) : fixedSeed_(fixedSeed) {
+    seedRandomFromClock();
+  }
+
+  void seedRandomFromClock() override {
+    std::uint64_t seed = 0;
+    if (fixedSeed_) {
+      seed = mix(*fixedSeed_ ^ mix(reseeds_++));
+    } else {
+      const auto now = std::chrono::high_resolution_clock::now().time_since_epoch().count();
+      seed = mix(static_cast<std::uint64_t>(now) ^ mix(reseeds_++));
+    }
+    engine_.seed(seed);
+  }
+
+  std::int32_t randomBelow(std::int32_t n) override {
+    if (n < 1) throw std::invalid_argument("randomBelow needs n >= 1");
+    // uniform_int_distribution is unbiased; the engine is 64-bit Mersenne Twister.
+    std::uniform_int_distribution<std::int32_t> dist(0, n - 1);
+    return dist(engine_);
+  }
+
+ private:
+  std::optional<std::uint64_t> fixedSeed_;
+  std::uint64_t reseeds_ = 0;
+  std::mt19937_64 engine_;
+};
+
+}  // namespace
+
+std::unique_ptr<RandomSource> makeClockRandomSource(std::optional<std::uint64_t> fixedSeed) {
+  return std::make_unique<ClockRandomSource>(fixedSeed);
+}
+
+}  // namespace hissan

@@ -1,0 +1,31 @@
+#!/usr/bin/env bash
+# Installs the Debian packages hissan needs, once. Quiet when all are there.
+# Usage: scripts/deps.sh run|test
+set -euo pipefail
+
+run_packages=(
+  cmake ninja-build g++ pkg-config
+  qt6-base-dev qt6-svg-dev qt6-base-dev-tools libqt6svg6 qt6-qpa-plugins
+  libgtest-dev libgmock-dev
+  fonts-klee fonts-ipafont-gothic fonts-ipafont-mincho fonts-ipaexfont-gothic
+  cups-client
+)
+test_packages=(
+  cups cups-bsd printer-driver-cups-pdf xvfb xauth x11-apps poppler-utils imagemagick
+)
+
+wanted=("${run_packages[@]}")
+if [[ "${1:-run}" == test ]]; then wanted+=("${test_packages[@]}"); fi
+
+missing=()
+for p in "${wanted[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+[[ ${#missing[@]} -eq 0 ]] && exit 0
+
+sudo=()
+[[ $(id -u) -eq 0 ]] || sudo=(sudo)
+echo "hissan: installing ${missing[*]}" >&2
+export DEBIAN_FRONTEND=noninteractive
+"${sudo[@]}" apt-get update -qq >/dev/null
+"${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
