@@ -1,0 +1,47 @@
+#pragma once
+// The 29 generators, each named after the hidden button that ran it in the
+// original window. Each reseeds state.random, sets problemCount (300, or
+// 220 for Button30Click) and overwrites slots 1..problemCount.
+
+#include "problem_table.h"
+
+namespace hissan {
+
+void Button14Click(ProblemState& state);  // basic facts
+// two-digit quotient
+void Button16Click(ProblemState& state);
+void Button2Click(ProblemState& state);
+void Button5Click(ProblemState& state);
+void Button6Click(ProblemState& state);
+void Button17Click(ProblemState& state);
+void Button7Click(ProblemState& state);
+void Button8Click(ProblemState& state);
+void Button9Click(ProblemState& state);
+// three-digit quotient
+void Button18Click(ProblemState& state);
+void Button10Click(ProblemState& state);
+void Button11Click(ProblemState& state);
+void Button12Click(ProblemState& state);
+void Button13Click(ProblemState& state);
+// mixed one-digit divisors
+void Button15Click(ProblemState& state);
+// digit counts
+void Button24Click(ProblemState& state);
+void Button25Click(ProblemState& state);
+void Button26Click(ProblemState& state);
+void Button32Click(ProblemState& state);
+void Button19Click(ProblemState& state);
+void Button20Click(ProblemState& state);
+void Button28Click(ProblemState& state);
+void Button33Click(ProblemState& state);
+void Button21Click(ProblemState& state);
+void Button22Click(ProblemState& state);
+void Button29Click(ProblemState& state);
+void Button23Click(ProblemState& state);
+// any size
+void Button31Click(ProblemState& state);
+void Button30Click(ProblemState& state);
+
+void shuffleProblems(ProblemState& state);
+
+}  // namespace hissan

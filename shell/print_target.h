@@ -1,0 +1,30 @@
+#pragma once
+// Where a press prints: the real printer or a PDF file in the program, a
+// recording printer in tests.
+
+#include <QString>
+
+#include "printing/surface.h"
+
+class QWidget;
+
+namespace hissan {
+
+class PrintTarget {
+ public:
+  virtual ~PrintTarget() = default;
+  // Checks that a run can start; empty when it can, otherwise a Japanese
+  // message saying what failed and what to do.
+  virtual QString preflight() = 0;
+  // The printer for the sheets of one run (Button1Click begins and ends a
+  // document per sheet on it). Throws PrintError when it cannot be had.
+  virtual Printer& beginRun() = 0;
+  // Completes what the run wrote (e.g. closes and moves the PDF into place);
+  // with completed false, discards what it can. Throws PrintError.
+  virtual void finishRun(bool completed) = 0;
+  // The print set-up dialog; what the user confirms becomes the target of
+  // later runs. Returns false when the user cancelled.
+  virtual bool setup(QWidget* parent) = 0;
+};
+
+}  // namespace hissan
