@@ -1,0 +1,114 @@
+#include "problems/categories.h"
+
+#include <algorithm>
+#include <array>
+
+#include "problems/generators.h"
+
+namespace hissan {
+namespace {
+
+// In the window's order: the picture grid (混合, then the rows of 大分類 and
+// 小分類, then 素過程), the upper row of caption buttons, the lower row.
+constexpr std::array<Category, 29> kCategories{{
+    {"mix", "BitBtn18", "", "Button15Click", Button15Click,
+     "1けたでわる混合（2けた÷1けた・3けた÷1けた）",
+     "2けた÷1けた、3けた÷1けた（商が2けた）、3けた÷1けた（商が3けた）を100題ずつまぜて出します"},
+    {"2-any", "BitBtn2", "", "Button16Click", Button16Click,
+     "2けた÷1けた、商が2けた",
+     "2けた÷1けたで商が2けたになる問題を、計算のしかたを問わずに出します"},
+    {"2-rem", "BitBtn3", "", "Button2Click", Button2Click,
+     "2けた÷1けた、商が2けた、十の位であまりが出る",
+     "十の位をわるとあまりが出て、あまりと一の位を合わせてわる問題です（わる数は2〜8）"},
+    {"2-exact", "BitBtn5", "", "Button5Click", Button5Click,
+     "2けた÷1けた、商が2けた、十の位でわりきれる",
+     "十の位がわりきれ、一の位だけをわって商の一の位に0でない数がたつ問題です"},
+    {"2-end0", "BitBtn6", "", "Button6Click", Button6Click,
+     "2けた÷1けた、商が2けた、一の位に0がたつ",
+     "十の位がわりきれ、一の位がわる数より小さいので、商の一の位に0がたち一の位がそのままあまりになる問題です"},
+    {"3-2q-any", "BitBtn7", "", "Button17Click", Button17Click,
+     "3けた÷1けた、商が2けた",
+     "百の位がわる数より小さく、上から2けたをわって商が2けたになる問題を、計算のしかたを問わずに出します"},
+    {"3-2q-rem", "BitBtn8", "", "Button7Click", Button7Click,
+     "3けた÷1けた、商が2けた、はじめの計算であまりが出る",
+     "上から2けたをわるとあまりが出て、あまりと一の位を合わせてわる問題です"},
+    {"3-2q-exact", "BitBtn12", "", "Button8Click", Button8Click,
+     "3けた÷1けた、商が2けた、上から2けたでわりきれる",
+     "上から2けたがわりきれ、一の位だけをわって商の一の位に0でない数がたつ問題です"},
+    {"3-2q-end0", "BitBtn13", "", "Button9Click", Button9Click,
+     "3けた÷1けた、商が2けた、一の位に0がたつ",
+     "上から2けたがわりきれ、一の位がわる数より小さいので、商の一の位に0がたつ問題です"},
+    {"3-3q-any", "BitBtn14", "", "Button18Click", Button18Click,
+     "3けた÷1けた、商が3けた",
+     "百の位がわる数以上で商が3けたになる問題を、商に0がたつかどうかを問わずに出します"},
+    {"3-3q-nozero", "BitBtn15", "", "Button10Click", Button10Click,
+     "3けた÷1けた、商が3けた、商に0がたたない",
+     "百・十・一のどの位の計算でも0でない数がたつ問題です"},
+    {"3-3q-end0", "BitBtn16", "", "Button11Click", Button11Click,
+     "3けた÷1けた、商が3けた、一の位に0がたつ",
+     "十の位までの計算でわりきれ、一の位がわる数より小さいので、商の一の位に0がたつ問題です"},
+    {"3-3q-mid0", "BitBtn17", "", "Button12Click", Button12Click,
+     "3けた÷1けた、商が3けた、十の位に0がたつ",
+     "百の位がわりきれ、十の位がわる数より小さいので、商の十の位に0がたつ問題です"},
+    {"3-3q-end00", "BitBtn20", "", "Button13Click", Button13Click,
+     "3けた÷1けた、商が3けた、十の位と一の位に0がたつ",
+     "百の位がわりきれ、わられる数の十の位が0で一の位がわる数より小さいので、商が○00になる問題です"},
+    {"facts", "BitBtn10", "", "Button14Click", Button14Click,
+     "素過程：1けたでわる、商が1けた",
+     "2けたまでの数を1けたの数でわり、商が1けたであまりが出ることもある、わり算のいちばんもとになる問題です"},
+    {"*/1", "BitBtn33", "＊÷Ⅰ", "Button31Click", Button31Click,
+     "何けたでも÷1けた（2けた〜7けた）",
+     "わられる数が2けたから7けたまでのいろいろな大きさで、わる数が1けたの問題です"},
+    {"4/1", "BitBtn26", "Ⅳ÷Ⅰ", "Button24Click", Button24Click,
+     "4けた÷1けた",
+     "4けたまでの数を1けたの数でわる問題です（けたの少ない問題もまじります）"},
+    {"5/1", "BitBtn27", "Ⅴ÷Ⅰ", "Button25Click", Button25Click,
+     "5けた÷1けた",
+     "5けたまでの数を1けたの数でわる問題です（けたの少ない問題もまじります）"},
+    {"6/1", "BitBtn28", "Ⅵ÷Ⅰ", "Button26Click", Button26Click,
+     "6けた÷1けた",
+     "6けたまでの数を1けたの数でわる問題です（けたの少ない問題もまじります）"},
+    {"3/3", "BitBtn35", "Ⅲ÷Ⅲ", "Button33Click", Button33Click,
+     "3けた÷3けた、商が1けた",
+     "3けたの数を3けたの数でわり、商が1けたになる問題です"},
+    {"4/3", "BitBtn23", "Ⅳ÷Ⅲ", "Button21Click", Button21Click,
+     "4けた÷3けた",
+     "4けたまでの数を3けたまでの数でわる問題です（けたの少ない問題もまじります）"},
+    {"5/3", "BitBtn24", "Ⅴ÷Ⅲ", "Button22Click", Button22Click,
+     "5けた÷3けた",
+     "5けたまでの数を3けたまでの数でわる問題です（けたの少ない問題もまじります）"},
+    {"*/*", "BitBtn32", "＊÷＊", "Button30Click", Button30Click,
+     "いろいろなけた数の混合（220題）",
+     "わられる数が6けたまで、わる数が4けたまでのいろいろな組み合わせを20題ずつ、合わせて220題まぜて出します"},
+    {"2/2", "BitBtn34", "Ⅱ÷Ⅱ", "Button32Click", Button32Click,
+     "2けた÷2けた、商が1けた",
+     "2けたの数を2けたの数でわり、商が1けたになる問題です"},
+    {"3/2", "BitBtn21", "Ⅲ÷Ⅱ", "Button19Click", Button19Click,
+     "3けた÷2けた",
+     "3けたまでの数を2けたまでの数でわる問題です（けたの少ない問題もまじります）"},
+    {"4/2", "BitBtn22", "Ⅳ÷Ⅱ", "Button20Click", Button20Click,
+     "4けた÷2けた",
+     "4けたまでの数を2けたまでの数でわる問題です（けたの少ない問題もまじります）"},
+    {"5/2", "BitBtn30", "Ⅴ÷Ⅱ", "Button28Click", Button28Click,
+     "5けた÷2けた",
+     "5けたまでの数を2けたまでの数でわる問題です（けたの少ない問題もまじります）"},
+    {"5/4", "BitBtn31", "Ⅴ÷Ⅳ", "Button29Click", Button29Click,
+     "5けた÷4けた",
+     "5けたまでの数を4けたまでの数でわる問題です（けたの少ない問題もまじります）"},
+    {"6/4", "BitBtn25", "Ⅵ÷Ⅳ", "Button23Click", Button23Click,
+     "6けた÷4けた",
+     "6けたまでの数を4けたまでの数でわる問題です（けたの少ない問題もまじります）"},
+}};
+
+}  // namespace
+
+std::span<const Category> categories() { return kCategories; }
+
+const Category* findCategory(std::string_view key) {
+  if (key.empty()) return nullptr;  // picture buttons have empty captions
+  const auto match = [key](const Category& c) { return c.id == key || c.button == key || c.caption == key; };
+  const auto it = std::find_if(kCategories.begin(), kCategories.end(), match);
+  return it == kCategories.end() ? nullptr : &*it;
+}
+
+}  // namespace hissan

@@ -1,0 +1,169 @@
+#include "problems/scheme.h"
+
+#include <optional>
+#include <utility>
+
+#include "problems/generators.h"
+
+namespace hissan {
+namespace {
+
+struct Candidate {
+  DivisionProblem problem;
+  std::int32_t leadingDigit = 0;  // first partial dividend div divisor
+};
+
+std::int32_t draw(RandomSource& random, Draw range) {
+  return range.offset + random.randomBelow(range.count);
+}
+
+// Quotient and remainder always come from dividing the whole dividend.
+Candidate divide(std::int32_t divisor, std::int32_t dividend, std::int32_t leadingDigit = 0) {
+  return {{divisor, dividend, dividend / divisor, dividend % divisor}, leadingDigit};
+}
+
+bool passes(LeadTest test, std::int32_t lead, std::int32_t d) {
+  switch (test) {
+    case LeadTest::None: return true;
+    case LeadTest::AtLeastDivisor: return lead >= d;
+    case LeadTest::NotMultiple: return lead % d != 0;
+    case LeadTest::Multiple: return lead % d == 0;
+    case LeadTest::AtLeastTen: return lead >= 10;
+  }
+  return false;
+}
+
+// A one-digit redraw: only this digit is drawn again, everything before stays.
+template <typename Test>
+std::int32_t redrawDigitUntil(RandomSource& random, Test test) {
+  std::int32_t digit = random.randomBelow(10);
+  while (!test(digit)) digit = random.randomBelow(10);
+  return digit;
+}
+
+std::int32_t drawTens(RandomSource& random, TensDigit rule, std::int32_t d, std::int32_t h) {
+  const auto second = [&](std::int32_t c) { return 10 * (h % d) + c; };
+  switch (rule) {
+    case TensDigit::Absent: return 0;
+    case TensDigit::Any: return random.randomBelow(10);
+    case TensDigit::SecondStepNonZero:
+      return redrawDigitUntil(random, [&](std::int32_t c) { return second(c) >= d; });
+    case TensDigit::SecondStepExact:
+      return redrawDigitUntil(random, [&](std::int32_t c) { return second(c) >= d && second(c) % d == 0; });
+    case TensDigit::BelowDivisor: return random.randomBelow(d);
+  }
+  return 0;
+}
+
+std::int32_t drawOnes(RandomSource& random, OnesDigit rule, std::int32_t d, std::int32_t h, std::int32_t c) {
+  switch (rule) {
+    case OnesDigit::Any: return random.randomBelow(10);
+    case OnesDigit::FromDivisor: return d + random.randomBelow(10 - d);
+    case OnesDigit::BelowDivisor: return random.randomBelow(d);
+    case OnesDigit::RedrawFromDivisor:
+      return redrawDigitUntil(random, [&](std::int32_t b) { return b >= d; });
+    case OnesDigit::ThirdStepNonZero:
+      return redrawDigitUntil(random, [&](std::int32_t b) { return 10 * ((10 * h + c) % d) + b >= d; });
+  }
+  return 0;
+}
+
+std::optional<Candidate> drawCandidate(RandomSource& random, const DigitRule& rule) {
+  const std::int32_t d = draw(random, rule.divisor);
+  const std::int32_t lead = rule.lead == LeadDraw::BelowTen ? random.randomBelow(10) : random.randomBelow(9 * d);
+  for (const LeadTest test : rule.leadTests) {
+    if (!passes(test, lead, d)) return std::nullopt;
+  }
+  const std::int32_t c = drawTens(random, rule.tens, d, lead);
+  const std::int32_t b = drawOnes(random, rule.ones, d, lead, c);
+  return divide(d, lead * rule.leadPlace + 10 * c + b, lead / d);
+}
+
+std::optional<Candidate> drawCandidate(RandomSource& random, const BoundedRule& rule) {
+  const std::int32_t d = 2 + random.randomBelow(rule.divisorBound - 1);
+  const std::int32_t size = rule.sizes > 1 ? random.randomBelow(rule.sizes) : 0;
+  const std::int32_t bound = rule.dividendBounds.at(static_cast<std::size_t>(size));
+  const std::int32_t dividend = 2 + random.randomBelow(bound - 1);
+  if (dividend / d == 0) return std::nullopt;
+  return divide(d, dividend);
+}
+
+// Branch 0 (one time in three) allows quotient 1; branches 1 and 2 keep the
+// divisor at most half the dividend, so most quotients are 2 or more.
+std::optional<Candidate> drawCandidate(RandomSource& random, const EqualSizeRule& rule) {
+  const std::int32_t base = rule.base;
+  if (random.randomBelow(3) == 0) {
+    const std::int32_t dividend = (base + 2) + random.randomBelow(9 * base - 2);
+    return divide(base + random.randomBelow(dividend - base), dividend);
+  }
+  const std::int32_t dividend = (5 * base + 2) + random.randomBelow(5 * base - 2);
+  return divide(base + random.randomBelow(dividend / 2 - base), dividend);
+}
+
+std::optional<Candidate> drawCandidate(RandomSource& random, const FactsRule& rule) {
+  const std::int32_t d = draw(random, rule.divisor);
+  const std::int32_t q = draw(random, rule.quotient);
+  const std::int32_t r = random.randomBelow(d);
+  return Candidate{{d, d * q + r, q, r}, 0};
+}
+
+std::int32_t keyOf(const Candidate& candidate, Key key) {
+  switch (key) {
+    case Key::None: return 0;
+    case Key::LeadingDigit: return candidate.leadingDigit;
+    case Key::QuotientTens: return candidate.problem.quotient / 10;
+    case Key::DivisorTens: return candidate.problem.divisor / 10;
+  }
+  return 0;
+}
+
+// Draws whole candidates until one passes every test; a failure of any kind
+// starts again from the first draw. The previous key runs on across blocks.
+DivisionProblem drawAccepted(RandomSource& random, const Block& block, std::optional<std::int32_t>& previousKey) {
+  for (;;) {
+    const std::optional<Candidate> candidate =
+        std::visit([&](const auto& rule) { return drawCandidate(random, rule); }, block.rule);
+    if (!candidate) continue;
+    if (block.key != Key::None) {
+      const std::int32_t key = keyOf(*candidate, block.key);
+      if (previousKey == key) continue;
+      previousKey = key;
+    }
+    return candidate->problem;
+  }
+}
+
+}  // namespace
+
+void runScheme(ProblemState& state, std::span<const Block> blocks, Finish finish) {
+  RandomSource& random = *state.random;
+  random.seedRandomFromClock();
+  std::int32_t count = 0;
+  for (const Block& block : blocks) count += block.slots;
+  state.problemCount = count;
+
+  std::optional<std::int32_t> previousKey;
+  std::int32_t slot = 1;
+  for (const Block& block : blocks) {
+    for (std::int32_t k = 0; k < block.slots; ++k) state.slot(slot++) = drawAccepted(random, block, previousKey);
+  }
+  if (finish == Finish::Shuffled) shuffleProblems(state);
+}
+
+// Every j is drawn over the whole set, not over i .. count as in Fisher-Yates;
+// the sheets have always been mixed this way.
+void shuffleProblems(ProblemState& state) {
+  const std::int32_t count = state.problemCount;
+  for (std::int32_t i = 1; i <= count; ++i) {
+    const std::int32_t j = 1 + state.random->randomBelow(count);
+    std::swap(state.slot(i), state.slot(j));
+  }
+}
+
+namespace {
+constexpr Block kBasicFacts{.rule = FactsRule{.divisor = {2, 8}, .quotient = {1, 9}}, .key = Key::None, .slots = kSetSize};
+}  // namespace
+
+void Button14Click(ProblemState& state) { runSingle(state, kBasicFacts); }
+
+}  // namespace hissan
