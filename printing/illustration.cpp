@@ -1,0 +1,11 @@
+#include "illustration.h"
+
+namespace hissan {
+
+void print03Click(AppState& state) {
+  RandomSource& random = *state.problems.random;
+  random.seedRandomFromClock();
+  state.image = illustrationSlot(1 + random.randomBelow(kIllustrationCount));
+}
+
+}  // namespace hissan

@@ -1,0 +1,27 @@
+#pragma once
+// One cell of the problem grid: divisor, bracket, bar, dividend and the
+// optional dotted guide lines, in the written form of Japanese schools.
+
+#include <cstdint>
+#include <string>
+
+#include "app_state.h"
+#include "sheet_layout.h"
+#include "surface.h"
+
+namespace hissan {
+
+// Dashes of one guide line.
+inline constexpr std::int32_t kGuideDashes = 11;
+
+// The slot shown by the cell of sheet s, column c, row r (all from 1):
+// numbered across each row, then from sheet to sheet; past the end of the set
+// the numbering starts again at 1 (problem count + 1 shows problem 1, + 2
+// shows problem 2, ...). An empty set shows slot 1, which is zero-filled.
+std::int32_t problemNumber(const AppState& state, std::int32_t sheet, std::int32_t column, std::int32_t row);
+
+// Draws the cell and returns the slot it showed.
+std::int32_t drawProblemCell(AppState& state, DrawingSurface& surface, const SheetMetrics& metrics, bool guides,
+                             std::int32_t sheet, std::int32_t column, std::int32_t row);
+
+}  // namespace hissan

@@ -1,0 +1,78 @@
+#include "sheet_print.h"
+
+#include "illustration.h"
+#include "problem_drawing.h"
+#include "sheet_layout.h"
+
+namespace hissan {
+namespace {
+
+// A square of W / 11 in the top-left corner, above the name band.
+void drawIllustration(AppState& state, DrawingSurface& surface, const SheetMetrics& m) {
+  print03Click(state);
+  const std::int32_t M = m.margin;
+  const std::int32_t side = m.pageWidth / 11;
+  surface.stretchPicture(state.image, {M, M / 2, M + side, M / 2 + side});
+}
+
+// The label and the opening bracket at a quarter of the width, the closing
+// bracket near the right edge; the pupil writes between the brackets.
+void drawNameBox(DrawingSurface& surface, const SheetMetrics& m) {
+  const std::int32_t W = m.pageWidth;
+  const std::int32_t M = m.margin;
+  const std::int32_t Dh = m.digitHeight;
+  const std::int32_t Dw = m.digitWidth;
+  const std::int32_t labelRight = W / 4 + 3 * Dh;
+  surface.stretchPicture(kNameLabelPicture, {W / 4, M, labelRight, M + Dh});
+  surface.stretchPicture(kNameOpenPicture, {labelRight, M, labelRight + Dw / 3, M + Dh});
+  const std::int32_t closeLeft = W - 2 * M - Dw;
+  surface.stretchPicture(kNameClosePicture, {closeLeft, M, closeLeft + Dw / 3, M + Dh});
+}
+
+void drawSheet(AppState& state, DrawingSurface& surface, const SheetMetrics& m, const SheetOptions& options,
+               std::int32_t sheet) {
+  if (options.illustration) drawIllustration(state, surface, m);
+  if (options.name) drawNameBox(surface, m);
+  // Columns outer, rows inner: only decides what is drawn first.
+  for (std::int32_t c = 1; c <= m.columns; ++c) {
+    for (std::int32_t r = 1; r <= m.rows; ++r) {
+      const std::int32_t k = drawProblemCell(state, surface, m, options.guides, sheet, c, r);
+      if (!options.answers) continue;
+      surface.setFont(kAnswerFont, m.answerFontHeight);
+      const PixelPoint at = answerOrigin(m, c, r);
+      surface.textOut(at.x, at.y, answerText(state.problems.slot(k)));
+    }
+  }
+}
+
+}  // namespace
+
+std::string answerText(const DivisionProblem& problem) {
+  std::string text = std::to_string(problem.quotient);
+  if (problem.remainder != 0) text += "･･･" + std::to_string(problem.remainder);
+  return text;
+}
+
+void Button1Click(AppState& state, Printer& printer, const SheetOptions& options, const PrintRun& run) {
+  const std::int32_t sheets = state.sheetCount;
+  for (std::int32_t s = 1; s <= sheets; ++s) {
+    const SheetMetrics metrics =
+        computeSheetMetrics(state, printer.pageWidth(), printer.pageHeight(), options.answers);
+    printer.beginDoc(run.title + " " + std::to_string(s) + "/" + std::to_string(sheets));
+    try {
+      drawSheet(state, printer.canvas(), metrics, options, s);
+      printer.endDoc();
+    } catch (...) {
+      // The first failure is the one to report; a failing abort must not
+      // replace it.
+      try {
+        printer.abortDoc();
+      } catch (...) {
+      }
+      throw;
+    }
+    if (run.afterSheet && !run.afterSheet(s, sheets)) return;
+  }
+}
+
+}  // namespace hissan
