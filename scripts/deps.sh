@@ -7,7 +7,7 @@ run_packages=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev qt6-svg-dev qt6-base-dev-tools libqt6svg6 qt6-qpa-plugins
   libgtest-dev libgmock-dev
-  fonts-klee fonts-ipafont-gothic fonts-ipafont-mincho fonts-ipaexfont-gothic
+  fonts-klee fonts-ipafont-gothic fonts-ipafont-mincho fonts-ipaexfont-gothic fonts-rocknroll
   cups-client
 )
 test_packages=(
