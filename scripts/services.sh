@@ -1,16 +1,166 @@
 #!/usr/bin/env bash
-# Starts and stops what the tests need outside the program: a private X
-# server and a CUPS scheduler with a PDF queue. Writes build/services.env
-# for ./test to source.
+# Starts and stops what the tests need outside the program: a private CUPS
+# scheduler (its own config, spool and socket under build/cups) with a
+# cups-pdf queue as its default printer, and a private X server when Xvfb is
+# there. Writes build/services.env for ./test to source.
+#
+#   scripts/services.sh start   # idempotent: a running scheduler is reused
+#   scripts/services.sh stop    # stops only what start launched
+#
+# The cups-pdf backend reads its settings from /etc/cups only; the queue's
+# device URI cups-pdf:/hissan points it at /etc/cups/cups-pdf-hissan.conf,
+# which sends the PDFs to build/cups-pdf instead of a home folder.
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-mkdir -p "$here/build"
-env_file="$here/build/services.env"
+build="$here/build"
+env_file="$build/services.env"
+cups="$build/cups"
+socket="$cups/cups.sock"
+pdf_out="$build/cups-pdf"
+queue=hissan-pdf
+instance_conf=/etc/cups/cups-pdf-hissan.conf
+ppd=/usr/share/ppd/cups-pdf/CUPS-PDF_opt.ppd
+users="$cups/users"   # how many starts share the running services
+
+sudo=()
+[[ $(id -u) -eq 0 ]] || sudo=(sudo -n)
+
+alive() { [[ -f "$1" ]] && kill -0 "$(cat "$1")" 2>/dev/null; }
+
+write_cups_config() {
+  mkdir -p "$cups"/{spool,cache,state,tmp,log,ppd,pdf-spool} "$pdf_out"
+  cat >"$cups/cupsd.conf" <<EOF
+LogLevel warn
+Listen $socket
+Browsing No
+WebInterface No
+DefaultAuthType None
+DefaultPolicy hissan
+<Location />
+  Order allow,deny
+  Allow all
+</Location>
+<Policy hissan>
+  <Limit All>
+    Order deny,allow
+  </Limit>
+</Policy>
+EOF
+  cat >"$cups/cups-files.conf" <<EOF
+ServerRoot $cups
+RequestRoot $cups/spool
+CacheDir $cups/cache
+StateDir $cups/state
+TempDir $cups/tmp
+ErrorLog $cups/log/error_log
+AccessLog $cups/log/access_log
+PageLog $cups/log/page_log
+SystemGroup root
+FileDevice No
+Sandboxing Relaxed
+EOF
+  # Label 1: every job's file starts with its job id, so sheets never
+  # overwrite one another.
+  "${sudo[@]}" tee "$instance_conf" >/dev/null <<EOF
+Out $pdf_out
+AnonDirName $pdf_out
+Spool $cups/pdf-spool
+Log $cups/log
+Label 1
+Grp root
+EOF
+  chmod 755 "$build" "$cups" "$pdf_out"
+  # Filters run as the unprivileged user lp and need a temporary folder.
+  chmod 1777 "$cups/tmp"
+}
+
+start_cups() {
+  export CUPS_SERVER="$socket"
+  if alive "$cups/cupsd.pid" && lpstat -r 2>/dev/null | grep -q "is running"; then return 1; fi
+  write_cups_config
+  "${sudo[@]}" /usr/sbin/cupsd -f -c "$cups/cupsd.conf" -s "$cups/cups-files.conf" \
+    >"$cups/log/cupsd.out" 2>&1 &
+  echo $! >"$cups/cupsd.pid"
+  for _ in $(seq 100); do
+    lpstat -r 2>/dev/null | grep -q "is running" && return 0
+    alive "$cups/cupsd.pid" || break
+    sleep 0.1
+  done
+  echo "services.sh: the CUPS scheduler did not start; see $cups/log" >&2
+  cat "$cups/log/cupsd.out" "$cups/log/error_log" 2>/dev/null | tail -20 >&2
+  exit 1
+}
+
+add_queue() {
+  export CUPS_SERVER="$socket"
+  # lpadmin warns that printer drivers are deprecated; nothing to act on.
+  local out
+  out="$(lpadmin -p "$queue" -E -v cups-pdf:/hissan -P "$ppd" -D "hissan test PDF printer" 2>&1)" ||
+    { echo "services.sh: adding the queue failed: $out" >&2; exit 1; }
+  lpadmin -d "$queue"
+  cupsenable "$queue" && cupsaccept "$queue"
+}
+
+# A private X server for tests that need a real display (the window).
+start_x() {
+  command -v Xvfb >/dev/null || return 0
+  alive "$build/xvfb.pid" && return 0
+  local fd_file="$build/xvfb.display"
+  rm -f "$fd_file"
+  Xvfb -displayfd 1 -nolisten tcp -screen 0 1280x1024x24 >"$fd_file" 2>"$build/xvfb.log" &
+  echo $! >"$build/xvfb.pid"
+  for _ in $(seq 50); do
+    [[ -s "$fd_file" ]] && return 0
+    sleep 0.1
+  done
+  echo "services.sh: Xvfb did not start; see $build/xvfb.log" >&2
+}
+
+write_env() {
+  {
+    echo "export CUPS_SERVER='$socket'"
+    echo "export HISSAN_TEST_PRINTER='$queue'"
+    echo "export HISSAN_CUPS_PDF_DIR='$pdf_out'"
+    if [[ -s "$build/xvfb.display" ]]; then echo "export HISSAN_TEST_DISPLAY=':$(head -1 "$build/xvfb.display")'"; fi
+  } >"$env_file"
+}
+
+stop_pid() {
+  local file="$1"
+  if alive "$file"; then
+    local pid
+    pid="$(cat "$file")"
+    "${sudo[@]}" kill "$pid" 2>/dev/null || true
+    for _ in $(seq 50); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
+  fi
+  rm -f "$file"
+}
+
+mkdir -p "$build"
 case "${1:-}" in
   start)
-    : >"$env_file"
+    for tool in /usr/sbin/cupsd lpadmin lpstat; do
+      command -v "$tool" >/dev/null || { echo "services.sh: $tool missing; run scripts/deps.sh test" >&2; exit 1; }
+    done
+    [[ -f "$ppd" ]] || { echo "services.sh: $ppd missing; run scripts/deps.sh test" >&2; exit 1; }
+    if start_cups; then
+      echo 0 >"$users"
+    else
+      echo $(( $(cat "$users" 2>/dev/null || echo 0) + 1 )) >"$users"
+    fi
+    add_queue
+    start_x
+    write_env
     ;;
   stop)
+    count="$(cat "$users" 2>/dev/null || echo 0)"
+    if (( count > 0 )); then
+      echo $((count - 1)) >"$users"
+      exit 0
+    fi
+    stop_pid "$cups/cupsd.pid"
+    stop_pid "$build/xvfb.pid"
+    rm -f "$users" "$build/xvfb.display"
     ;;
   *) echo "services.sh: start or stop" >&2; exit 2 ;;
 esac
