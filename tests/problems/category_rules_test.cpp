@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <algorithm>
 #include <cstdint>
 #include <optional>
@@ -31,6 +32,9 @@ struct RuleCase {
   Range dividend;
   bool (*rule)(const DivisionProblem&);
 };
+
+// Names the case in gtest output instead of dumping its bytes.
+void PrintTo(const RuleCase& c, std::ostream* os) { *os << c.name; }
 
 constexpr bool any(const DivisionProblem&) { return true; }
 

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,9 @@ struct ScriptCase {
   std::vector<std::int32_t> calls;  // n of each draw after the reseed, the unanswered one last
   std::vector<DivisionProblem> slots;
 };
+
+// Names the case in gtest output instead of dumping its bytes.
+void PrintTo(const ScriptCase& c, std::ostream* os) { *os << c.name; }
 
 // Ⅳ÷Ⅰ then Ⅴ÷Ⅰ blocks of "＊÷＊": twenty slots with divisor 2 whose keys
 // alternate 0, 1, ..., 1; then slot 21, in the next block, draws key 1 again,

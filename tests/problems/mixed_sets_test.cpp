@@ -4,9 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <algorithm>
 #include <array>
-#include <functional>
 #include <string>
 #include <utility>
 
@@ -25,8 +25,11 @@ struct MixedCase {
   std::int32_t count;
   std::int32_t blockSize;
   KeyOf key;
-  std::function<bool(std::int32_t block, const DivisionProblem&)> inBlock;  // block from 0
+  bool (*inBlock)(std::int32_t block, const DivisionProblem&);  // block from 0
 };
+
+// Names the case in gtest output instead of dumping its bytes.
+void PrintTo(const MixedCase& c, std::ostream* os) { *os << c.name; }
 
 bool majorClassBlock(std::int32_t block, const DivisionProblem& p) {
   switch (block) {

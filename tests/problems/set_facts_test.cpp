@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,9 @@ struct Fact {
   Pair each;                 // holds for every slot
   std::vector<Pair> occurs;  // each turns up somewhere in the five sets
 };
+
+// Names the case in gtest output instead of dumping its bytes.
+void PrintTo(const Fact& c, std::ostream* os) { *os << c.name; }
 
 constexpr bool between(std::int32_t v, std::int32_t low, std::int32_t high) { return low <= v && v <= high; }
 
