@@ -150,8 +150,9 @@ void runScheme(ProblemState& state, std::span<const Block> blocks, Finish finish
   if (finish == Finish::Shuffled) shuffleProblems(state);
 }
 
-// Every j is drawn over the whole set, not over i .. count as in Fisher-Yates;
-// the sheets have always been mixed this way.
+// Each j is drawn over the whole set, not over i .. count as in Fisher-Yates.
+// Not every order is then equally likely, which a practice sheet does not
+// need; what it keeps is exactly count draws, so seeded runs stay comparable.
 void shuffleProblems(ProblemState& state) {
   const std::int32_t count = state.problemCount;
   for (std::int32_t i = 1; i <= count; ++i) {
@@ -161,7 +162,13 @@ void shuffleProblems(ProblemState& state) {
 }
 
 namespace {
-constexpr Block kBasicFacts{.rule = FactsRule{.divisor = {2, 8}, .quotient = {1, 9}}, .key = Key::None, .slots = kSetSize};
+// One step of the written division: divisor 2 .. 9, quotient 1 .. 9, any
+// remainder. No key: a fact may well follow itself.
+constexpr Block kBasicFacts{
+    .rule = FactsRule{.divisor = {2, 8}, .quotient = {1, 9}},
+    .key = Key::None,
+    .slots = kSetSize,
+};
 }  // namespace
 
 void Button14Click(ProblemState& state) { runSingle(state, kBasicFacts); }

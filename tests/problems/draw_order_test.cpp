@@ -66,7 +66,10 @@ std::vector<ScriptCase> scriptCases() {
        {8, 10, 10, 10, 10, 10, 10, 10, 8},
        {{2, 465, 232, 1}}},
       // d = 3, h = 4: second partial 10 and 11 are not multiples of 3, 12 is.
-      {"Button11Click_TensUntilExact", Button11Click, {1, 4, 0, 1, 2, 2}, {8, 10, 10, 10, 10, 3, 8}, {{3, 422, 140, 2}}},
+      {"Button11Click_TensUntilExact", Button11Click,
+       {1, 4, 0, 1, 2, 2},
+       {8, 10, 10, 10, 10, 3, 8},
+       {{3, 422, 140, 2}}},
       // h = 3 is not a multiple of 2: whole redraw. Then ones 0 and 1 are redrawn.
       {"Button12Click_OnesUntilAtLeastDivisor", Button12Click,
        {0, 3, 0, 4, 1, 0, 1, 2},
@@ -113,7 +116,8 @@ TEST_P(DrawOrder, FollowsTheScript) {
   EXPECT_EQ(state.problemCount, c.name.starts_with("Button30") ? 220 : 300);
   const auto filled = static_cast<std::int32_t>(c.slots.size());
   for (std::int32_t i = 1; i <= filled; ++i) {
-    EXPECT_EQ(state.slot(i), c.slots[static_cast<std::size_t>(i - 1)]) << "slot " << i << ": " << describe(state.slot(i));
+    EXPECT_EQ(state.slot(i), c.slots[static_cast<std::size_t>(i - 1)])
+        << "slot " << i << ": " << describe(state.slot(i));
   }
   EXPECT_EQ(state.slot(filled + 1), kSentinel);
 }
