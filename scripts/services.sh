@@ -5,7 +5,8 @@
 # there. Writes build/services.env for ./test to source.
 #
 #   scripts/services.sh start   # idempotent: a running scheduler is reused
-#   scripts/services.sh stop    # stops only what start launched
+#   scripts/services.sh stop    # stops only what start launched; after n
+#                               # starts it takes n stops (the last one stops)
 #
 # The cups-pdf backend reads its settings from /etc/cups only; the queue's
 # device URI cups-pdf:/hissan points it at /etc/cups/cups-pdf-hissan.conf,
@@ -98,6 +99,8 @@ add_queue() {
   out="$(lpadmin -p "$queue" -E -v cups-pdf:/hissan -P "$ppd" -D "hissan test PDF printer" 2>&1)" ||
     { echo "services.sh: adding the queue failed: $out" >&2; exit 1; }
   lpadmin -d "$queue"
+  # Jobs left over from an earlier run would only hold up the tests.
+  cancel -a "$queue" 2>/dev/null || true
   cupsenable "$queue" && cupsaccept "$queue"
 }
 

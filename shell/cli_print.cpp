@@ -131,8 +131,11 @@ std::pair<std::int32_t, std::int32_t> pageSize(const std::string& text) {
 void checkWritable(const std::string& file, const std::string& option) {
   const QFileInfo target(QString::fromStdString(file));
   const QFileInfo folder(target.absolutePath());
-  if (target.isDir() || !folder.isDir() || !folder.isWritable() || (target.exists() && !target.isWritable())) {
-    throw UsageError(option + " '" + file + "' cannot be written: the folder must exist and be writable");
+  // An existing target must be a plain file: it is replaced by renaming,
+  // which must never swap out a device or a folder.
+  if (!folder.isDir() || !folder.isWritable() || (target.exists() && (!target.isFile() || !target.isWritable()))) {
+    throw UsageError(option + " '" + file +
+                     "' cannot be written: give a file (new or a writable plain file) in an existing, writable folder");
   }
 }
 
@@ -219,7 +222,14 @@ int runTarget(QtPrintTarget& target, AppState& state, const PrintRequest& r, con
   return kExitOk;
 }
 
+// Qt's own chatter (e.g. about XDG_RUNTIME_DIR) would break the rule of
+// one line per failure; only its errors get through.
+void qtMessages(QtMsgType type, const QMessageLogContext&, const QString& message) {
+  if (type == QtCriticalMsg || type == QtFatalMsg) std::cerr << "hissan: " << message.toStdString() << '\n';
+}
+
 int printWithQt(const PrintRequest& r, AppState& state, const PrintRun& run) {
+  qInstallMessageHandler(qtMessages);
   // The command line paints off screen, display or not.
   static char name[] = "hissan", platform[] = "-platform", offscreen[] = "offscreen";
   static char* qtArgv[] = {name, platform, offscreen, nullptr};

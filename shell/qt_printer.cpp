@@ -147,8 +147,8 @@ QString QtPrintTarget::printerProblem() const {
 QString QtPrintTarget::pdfProblem() const {
   const QFileInfo target(destination_.pdfPath);
   const QFileInfo folder(target.absolutePath());
-  if (destination_.pdfPath.isEmpty() || target.isDir() || !folder.isDir() || !folder.isWritable() ||
-      (target.exists() && !target.isWritable())) {
+  if (destination_.pdfPath.isEmpty() || !folder.isDir() || !folder.isWritable() ||
+      (target.exists() && (!target.isFile() || !target.isWritable()))) {
     return QStringLiteral("PDFファイル「%1」を書き込めません。保存先のフォルダがあり、書き込めるか確かめてください。")
         .arg(destination_.pdfPath);
   }

@@ -1,0 +1,187 @@
+# Bad input is refused before anything is printed or written: status 2, one
+# line on stderr saying what was wrong, nothing on stdout, no output file,
+# an existing output file untouched.
+source "$(dirname "$0")/helpers.bash"
+
+pdf="$scratch/out.pdf"
+trace="$scratch/out.jsonl"
+old="$scratch/old.pdf"
+echo "old sheets" >"$old"
+printf 'divisor,dividend\n7,95\n1,50\n' >"$scratch/divisor1.csv"
+
+# expected stderr text | arguments (one word per line after the first)
+cases=(
+  "unknown command|frobnicate"
+  "unknown category 'nope'|generate
+nope"
+  "3/2|generate
+nope"
+  "needs a category|generate"
+  "--seed takes an unsigned integer|generate
+3/2
+--seed
+-1"
+  "--seed takes an unsigned integer|generate
+3/2
+--seed
+12x"
+  "--seed takes an unsigned integer|generate
+3/2
+--seed
+18446744073709551616"
+  "unknown option '--rows' for generate|generate
+3/2
+--rows
+4"
+  "takes no arguments|categories
+extra"
+  "unknown option '--bogus'|print
+3/2
+--bogus
+--pdf
+$pdf"
+  "--sheets takes a whole number from 1 to 1000|print
+3/2
+--sheets
+0
+--pdf
+$pdf"
+  "--sheets takes a whole number from 1 to 1000|print
+3/2
+--sheets
+1001
+--pdf
+$pdf"
+  "--rows takes a whole number from 1 to 12|print
+3/2
+--rows
+13
+--pdf
+$pdf"
+  "--rows takes a whole number from 1 to 12|print
+3/2
+--rows=four
+--pdf
+$pdf"
+  "--columns takes a whole number from 1 to 15|print
+3/2
+--columns
+0
+--pdf
+$pdf"
+  "--columns takes a whole number from 1 to 15|print
+3/2
+--columns
+16
+--pdf
+$old"
+  "unknown preset 'その他'|print
+3/2
+--preset
+その他
+--pdf
+$pdf"
+  "unknown preset '21'|print
+3/2
+--preset
+21
+--pdf
+$old"
+  "needs a value|print
+3/2
+--pdf"
+  "cannot be written|print
+3/2
+--pdf
+$scratch/missing/out.pdf"
+  "cannot be written|print
+3/2
+--pdf
+$scratch"
+  "unknown paper 'A5'|print
+3/2
+--pdf
+$pdf
+--paper
+A5"
+  "--paper goes with --pdf|print
+3/2
+--trace
+$trace
+--page
+100x100
+--paper
+A4"
+  "give one output|print
+3/2
+--pdf
+$pdf
+--trace
+$trace"
+  "--trace needs --page|print
+3/2
+--trace
+$trace"
+  "--page takes two positive whole numbers|print
+3/2
+--trace
+$trace
+--page
+4800"
+  "--page takes two positive whole numbers|print
+3/2
+--trace
+$trace
+--page
+0x6800"
+  "--page takes two positive whole numbers|print
+3/2
+--trace
+$trace
+--page
+4800xA4"
+  "unknown printer 'no-such-printer'|print
+3/2
+--printer
+no-such-printer"
+  "unknown category 'Ⅸ÷Ⅸ'|print
+Ⅸ÷Ⅸ
+--pdf
+$pdf"
+  "needs a category or --problems|print
+--pdf
+$pdf"
+  "not both|print
+3/2
+--problems
+$scratch/divisor1.csv
+--pdf
+$pdf"
+  "problems file '$scratch/none.csv' cannot be read|print
+--problems
+$scratch/none.csv
+--pdf
+$pdf"
+  "line 3: divisor 1 is outside 2 to 9999|print
+--problems
+$scratch/divisor1.csv
+--pdf
+$old"
+)
+
+for case in "${cases[@]}"; do
+  expected="${case%%|*}"
+  mapfile -t args <<<"${case#*|}"
+  run "${args[@]}"
+  label="hissan ${args[*]}"
+  [[ $status -eq 2 ]] || fail "$label: status $status, expected 2"
+  [[ ! -s "$scratch/out" ]] || fail "$label: wrote to stdout"
+  [[ $(wc -l <"$scratch/err") -eq 1 ]] || fail "$label: stderr is not one line: $(cat "$scratch/err")"
+  grep -qF -- "$expected" "$scratch/err" || fail "$label: stderr lacks '$expected': $(cat "$scratch/err")"
+  [[ ! -e "$pdf" && ! -e "$trace" ]] || fail "$label: left an output file"
+  [[ "$(cat "$old")" == "old sheets" ]] || fail "$label: touched an existing output file"
+  [[ $(find "$scratch" -name '.*' -type f | wc -l) -eq 0 ]] || fail "$label: left a temporary file"
+  rm -f "$pdf" "$trace"
+done
+
+finish
