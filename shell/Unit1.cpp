@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QProgressDialog>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
@@ -125,6 +126,16 @@ QString failureMessage(const char* what) {
       .arg(QString::fromUtf8(what));
 }
 
+// Check boxes with the narrow gap between box and text of the faces the
+// window was drawn for, so that "カット" fits its 57 px.
+class CheckBoxStyle : public QProxyStyle {
+ public:
+  int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override {
+    if (metric == PM_CheckBoxLabelSpacing) return 2;
+    return QProxyStyle::pixelMetric(metric, option, widget);
+  }
+};
+
 // Restores the cursor however a press ends.
 struct WaitCursor {
   WaitCursor() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
@@ -164,6 +175,8 @@ void TForm1::buildOptions() {
   const auto spin = [this](const char* objectName, int maximum, int value, int top) {
     auto* s = place(new SpinEdit(1, maximum, value, this), objectName, 416, top, 41, 26);
     s->setFont(windowFont(kGothic, 16));
+    setTextColour(s, QPalette::WindowText, Qt::black);  // the arrows, not white like the labels
+    setTextColour(s, QPalette::ButtonText, Qt::black);
     return s;
   };
   label("Label3", "枚", 19);
@@ -173,9 +186,12 @@ void TForm1::buildOptions() {
   label("Label2", "列", 99);
   SpinEdit2 = spin("SpinEdit2", 15, 5, 96);
 
-  const auto check = [this](const char* objectName, const char* text, int top, int width, const char* family,
-                            bool ticked) {
+  auto* checkStyle = new CheckBoxStyle;
+  checkStyle->setParent(this);
+  const auto check = [this, checkStyle](const char* objectName, const char* text, int top, int width,
+                                        const char* family, bool ticked) {
     auto* c = place(new QCheckBox(QString::fromUtf8(text), this), objectName, 400, top, width, 25);
+    c->setStyle(checkStyle);
     c->setFont(windowFont(family, 19));
     c->setChecked(ticked);
     return c;
@@ -183,6 +199,10 @@ void TForm1::buildOptions() {
   name = check("name", "名前", 128, 65, kFixedSys, true);
   CheckBox2 = check("CheckBox2", "縦線", 161, 65, kFixedSys, true);
   CheckBox3 = check("CheckBox3", "カット", 194, 57, kPGothic, true);
+  // The stand-in face sets katakana a little wider than the original.
+  QFont cut = CheckBox3->font();
+  cut.setLetterSpacing(QFont::AbsoluteSpacing, -1.5);
+  CheckBox3->setFont(cut);
   CheckBox1 = check("CheckBox1", "答え", 227, 65, kFixedSys, false);
 
   const auto tool = [this](const char* objectName, const char* text, int top, const QIcon& icon) {
