@@ -126,6 +126,7 @@ class TestWindow : public QObject {
   void preflightFailureShowsMessage();
   void printErrorShowsMessageAndDiscards();
   void cancelStopsAfterTheSheet();
+  void longPressShowsProgress();
   void onePressAtATime();
   void printerButtonOpensSetup();
   void closeButtonCloses();
@@ -189,6 +190,9 @@ void TestWindow::defaults() {
   QVERIFY(get<QLabel>("Label4")->text().contains(QStringLiteral(HISSAN_VERSION)));
   QCOMPARE(get<QLabel>("Label4")->palette().color(QPalette::WindowText), QColor(255, 255, 0));
   QCOMPARE(get<QLabel>("Label1")->palette().color(QPalette::WindowText), QColor(Qt::white));
+  const QList<QSize> iconSizes = form->windowIcon().availableSizes();
+  QVERIFY(iconSizes.contains(QSize(16, 16)));
+  QVERIFY(iconSizes.contains(QSize(32, 32)));
 }
 
 void TestWindow::geometry_data() {
@@ -391,6 +395,9 @@ void TestWindow::categoryPress() {
   get<QCheckBox>("CheckBox2")->setChecked(odd);
   typeInto(sheets(), QStringLiteral("2"));
   typeInto(rows(), QStringLiteral("3"));
+  auto* button = get<QAbstractButton>(std::string(category.button).c_str());
+  QCOMPARE(button->toolTip().toStdString(), std::string(category.tooltip));
+  if (category.caption.empty()) QVERIFY(!button->icon().isNull());
   press(std::string(category.button).c_str());
 
   ProblemState expected(makeClockRandomSource(7));
@@ -476,6 +483,24 @@ void TestWindow::cancelStopsAfterTheSheet() {
   typeInto(sheets(), QStringLiteral("1"));
   press("BitBtn2");
   QVERIFY(!dialogSeen);
+}
+
+void TestWindow::longPressShowsProgress() {
+  typeInto(sheets(), QStringLiteral("3"));
+  bool shown = false;
+  QString label;
+  target->printer.onEndDoc = [&](int sheet) {
+    QThread::msleep(700);  // a slow printer
+    if (sheet < 3) return;
+    auto* progress = form->findChild<QProgressDialog*>();
+    shown = progress != nullptr && progress->isVisible() && progress->isModal();
+    if (progress != nullptr) label = progress->labelText();
+  };
+  press("BitBtn10");
+  QVERIFY(shown);
+  QCOMPARE(label, QStringLiteral("2 / 3 枚"));
+  QCOMPARE(target->printer.recording.count(DrawOp::Begin), 3);
+  QVERIFY(form->findChild<QProgressDialog*>() == nullptr);  // gone with the press
 }
 
 void TestWindow::onePressAtATime() {
