@@ -11,7 +11,7 @@ run_packages=(
   cups-client
 )
 test_packages=(
-  cups cups-bsd printer-driver-cups-pdf xvfb xauth x11-apps poppler-utils imagemagick
+  cups cups-bsd printer-driver-cups-pdf xvfb xauth x11-apps poppler-utils imagemagick time
 )
 
 wanted=("${run_packages[@]}")

@@ -40,7 +40,10 @@ std::uint64_t parseSeed(std::string_view text) {
 const Category& lookUpCategory(std::string_view key) {
   if (const Category* found = findCategory(key)) return *found;
   std::string ids;
-  for (const Category& c : categories()) ids += (ids.empty() ? "" : " ") + std::string(c.id);
+  for (const Category& c : categories()) {
+    if (!ids.empty()) ids += ' ';
+    ids += c.id;
+  }
   throw UsageError("unknown category '" + std::string(key) +
                    "'; give an id, button name or caption from 'hissan categories': " + ids);
 }

@@ -66,8 +66,9 @@ void QtPrinter::beginDoc(const std::string& title) {
 }
 
 void QtPrinter::endDoc() {
-  if (mode_ == Documents::PagePerSheet) return;  // the page stays open until newPage or finish
+  // Detaching draws what the surface still holds onto this page.
   surface_.attach(nullptr);
+  if (mode_ == Documents::PagePerSheet) return;  // the file stays open for the next page
   if (!painter_.end()) throw PrintError("印刷ジョブを送れませんでした。プリンタの状態を確かめてください。");
 }
 

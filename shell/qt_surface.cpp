@@ -1,6 +1,7 @@
 #include "qt_surface.h"
 
 #include <QFontMetricsF>
+#include <QImage>
 #include <QPainter>
 #include <QString>
 #include <algorithm>
@@ -13,10 +14,12 @@ namespace hissan {
 QtSurface::QtSurface(const TForm2& store) : store_(store), pen_(Qt::black, 1) {}
 
 void QtSurface::attach(QPainter* painter) {
+  flushLines();
   painter_ = painter;
   if (painter_ == nullptr) return;
   // Pictures are kept exact in PDFs (no JPEG re-encoding of the digits).
   painter_->setRenderHint(QPainter::LosslessImageRendering, true);
+  painter_->setRenderHint(QPainter::SmoothPixmapTransform, true);
   painter_->setPen(pen_);
   if (font_ != nullptr) painter_->setFont(font_->font);
 }
@@ -25,7 +28,7 @@ void QtSurface::requirePainter() const {
   if (painter_ == nullptr) throw PrintError("描画先のページがありません（印刷が始まっていません）。");
 }
 
-const QtSurface::SizedFont& QtSurface::sizedFont(const std::string& family, std::int32_t height) {
+QtSurface::SizedFont& QtSurface::sizedFont(const std::string& family, std::int32_t height) {
   auto key = std::make_pair(family, height);
   auto found = fonts_.find(key);
   if (found != fonts_.end()) return found->second;
@@ -42,8 +45,8 @@ const QtSurface::SizedFont& QtSurface::sizedFont(const std::string& family, std:
   font.setPixelSize(pixels);
   QFontMetricsF metrics(font);
 
-  SizedFont sized{font, metrics.ascent(), metrics.ascent() + metrics.descent()};
-  return fonts_.emplace(key, sized).first->second;
+  SizedFont sized{font, QRawFont::fromFont(font), metrics.ascent(), metrics.ascent() + metrics.descent(), {}};
+  return fonts_.emplace(key, std::move(sized)).first->second;
 }
 
 QFont QtSurface::fontFor(const std::string& family, std::int32_t height) {
@@ -51,7 +54,7 @@ QFont QtSurface::fontFor(const std::string& family, std::int32_t height) {
 }
 
 void QtSurface::setFont(const std::string& family, std::int32_t height) {
-  const SizedFont& next = sizedFont(family, std::max<std::int32_t>(1, height));
+  SizedFont& next = sizedFont(family, std::max<std::int32_t>(1, height));
   if (&next == font_) return;
   font_ = &next;
   if (painter_ != nullptr) painter_->setFont(font_->font);
@@ -59,18 +62,63 @@ void QtSurface::setFont(const std::string& family, std::int32_t height) {
 
 void QtSurface::textOut(std::int32_t x, std::int32_t y, const std::string& text) {
   requirePainter();
+  flushLines();
   if (font_ == nullptr) setFont("HGS教科書体", 12);
-  const QString s = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-  const qreal width = QFontMetricsF(font_->font).horizontalAdvance(s);
-  // The box the text stands on hides whatever was drawn below it.
-  painter_->fillRect(QRectF(x, y, width, font_->cellHeight), Qt::white);
-  painter_->drawText(QPointF(x, y + font_->ascent), s);
+  const Text& laid = laidOut(*font_, text);
+  // The box the text stands on hides whatever was drawn below it. Both are
+  // drawn relative to (x, y): in a PDF the same digit then reads the same
+  // wherever it stands.
+  painter_->translate(x, y);
+  painter_->fillRect(QRectF(0, 0, laid.width, font_->cellHeight), Qt::white);
+  if (laid.hasGlyphs) {
+    painter_->drawGlyphRun(QPointF(0, font_->ascent), laid.glyphs);
+  } else {
+    painter_->drawText(QPointF(0, font_->ascent), QString::fromStdString(text));
+  }
+  painter_->translate(-x, -y);
+}
+
+const QtSurface::Text& QtSurface::laidOut(SizedFont& font, const std::string& text) {
+  auto found = font.texts.find(text);
+  if (found != font.texts.end()) return found->second;
+  const QString s = QString::fromStdString(text);
+  Text laid;
+  laid.width = QFontMetricsF(font.font).horizontalAdvance(s);
+  // Glyphs straight from the font, placed by their advances: no shaping at
+  // every call. Only when the font has every glyph; otherwise drawText
+  // finds a fallback font.
+  const QList<quint32> indexes = font.raw.isValid() ? font.raw.glyphIndexesForString(s) : QList<quint32>{};
+  if (!indexes.isEmpty() && !indexes.contains(0u)) {
+    const QList<QPointF> advances = font.raw.advancesForGlyphIndexes(indexes);
+    QList<QPointF> positions;
+    QPointF pen;
+    for (const QPointF& advance : advances) {
+      positions.append(pen);
+      pen += advance;
+    }
+    laid.glyphs.setRawFont(font.raw);
+    laid.glyphs.setGlyphIndexes(indexes);
+    laid.glyphs.setPositions(positions);
+    laid.hasGlyphs = true;
+  }
+  return font.texts.emplace(text, std::move(laid)).first->second;
 }
 
 void QtSurface::stretchPicture(PictureSlot slot, PixelRect rect) {
   requirePainter();
+  flushLines();
   if (slot == kNoPicture) return;
-  store_.drawPicture(*painter_, slot, QRectF(rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top));
+  const QRectF target(0, 0, rect.right - rect.left, rect.bottom - rect.top);
+  painter_->translate(rect.left, rect.top);
+  const QImage& raster = store_.raster(slot);
+  if (!raster.isNull() && !raster.hasAlphaChannel()) {
+    // An opaque bitmap covers its rectangle by itself; drawn straight, a
+    // PDF gets one image reference per digit and nothing around it.
+    painter_->drawImage(target, raster);
+  } else {
+    store_.drawPicture(*painter_, slot, target);
+  }
+  painter_->translate(-rect.left, -rect.top);
 }
 
 void QtSurface::setPen(PenStyle style, std::int32_t width) {
@@ -86,6 +134,7 @@ void QtSurface::setPen(PenStyle style, std::int32_t width) {
     pen.setCapStyle(Qt::RoundCap);
     pen.setJoinStyle(Qt::RoundJoin);
   }
+  flushLines();
   pen_ = pen;
   if (painter_ != nullptr) painter_->setPen(pen_);
 }
@@ -95,8 +144,24 @@ void QtSurface::moveTo(std::int32_t x, std::int32_t y) { current_ = QPointF(x, y
 void QtSurface::lineTo(std::int32_t x, std::int32_t y) {
   requirePainter();
   const QPointF to(x, y);
-  painter_->drawLine(current_, to);
+  if (lines_.isEmpty()) {
+    linesOrigin_ = current_;
+    lines_.moveTo(0, 0);
+  } else if (lines_.currentPosition() != current_ - linesOrigin_) {
+    lines_.moveTo(current_ - linesOrigin_);
+  }
+  lines_.lineTo(to - linesOrigin_);
   current_ = to;
+}
+
+void QtSurface::flushLines() {
+  if (lines_.isEmpty() || painter_ == nullptr) return;
+  painter_->save();
+  painter_->setBrush(Qt::NoBrush);
+  painter_->translate(linesOrigin_);
+  painter_->drawPath(lines_);
+  painter_->restore();
+  lines_.clear();
 }
 
 }  // namespace hissan

@@ -3,11 +3,15 @@
 // page or an image in tests. Units are the painter's device pixels.
 
 #include <QFont>
+#include <QGlyphRun>
+#include <QRawFont>
+#include <QPainterPath>
 #include <QPen>
 #include <QPointF>
 #include <cstdint>
 #include <map>
 #include <string>
+#include <unordered_map>
 #include <utility>
 
 #include "printing/surface.h"
@@ -23,7 +27,9 @@ class QtSurface : public DrawingSurface {
   explicit QtSurface(const TForm2& store);
 
   // The painter of the page being drawn; nullptr between documents. The
-  // font and pen in force are carried over to a new painter.
+  // font and pen in force are carried over to a new painter. Lines still
+  // pending are drawn on the old painter first, so detach (attach(nullptr))
+  // before ending a page or a painter.
   void attach(QPainter* painter);
   QPainter* painter() const { return painter_; }
 
@@ -39,22 +45,38 @@ class QtSurface : public DrawingSurface {
   QFont fontFor(const std::string& family, std::int32_t height);
 
  private:
+  // A text laid out once: its glyphs (when the font has them all) and its
+  // width. Sheets write the same few texts hundreds of times.
+  struct Text {
+    QGlyphRun glyphs;
+    bool hasGlyphs = false;
+    qreal width = 0;
+  };
   struct SizedFont {
     QFont font;
+    QRawFont raw;
     qreal ascent = 0;
     qreal cellHeight = 0;
+    std::unordered_map<std::string, Text> texts;
   };
-  const SizedFont& sizedFont(const std::string& family, std::int32_t height);
+  const Text& laidOut(SizedFont& font, const std::string& text);
+  SizedFont& sizedFont(const std::string& family, std::int32_t height);
   void requirePainter() const;
+  // Lines drawn one after another with one pen are stroked as one path, in
+  // coordinates relative to its first point: in a PDF the guide lines and
+  // brackets of every cell then read alike and compress to almost nothing.
+  void flushLines();
 
   const TForm2& store_;
   QPainter* painter_ = nullptr;
   // Fonts are sized once per (family, height); a sheet asks for the same
   // two or three hundreds of times.
   std::map<std::pair<std::string, std::int32_t>, SizedFont> fonts_;
-  const SizedFont* font_ = nullptr;
+  SizedFont* font_ = nullptr;
   QPen pen_;
   QPointF current_;
+  QPainterPath lines_;
+  QPointF linesOrigin_;
 };
 
 }  // namespace hissan

@@ -117,6 +117,7 @@ void TestQtSurface::textStandsOnAnOpaqueWhiteBoxAtItsTopLeft() {
   surface.setFont("HGS教科書体", 200);
   surface.textOut(300, 200, "7");
   const QFontMetricsF metrics(surface.fontFor("HGS教科書体", 200));
+  surface.attach(nullptr);
   painter.end();
 
   const int right = 300 + qRound(metrics.horizontalAdvance(QStringLiteral("7")));
@@ -146,6 +147,7 @@ void TestQtSurface::pictureFillsItsRectangleExactly() {
   QtSurface surface(store_);
   surface.attach(&painter);
   for (const Case& c : cases) surface.stretchPicture(c.slot, c.rect);
+  surface.attach(nullptr);
   painter.end();
   for (const Case& c : cases) {
     const PixelRect& r = c.rect;
@@ -176,6 +178,7 @@ void TestQtSurface::solidAndDottedPens() {
   surface.moveTo(100, 500);
   surface.lineTo(600, 500);
   surface.lineTo(600, 800);  // goes on from where the last line ended
+  surface.attach(nullptr);
   painter.end();
 
   int solid = 0, dotted = 0, dots = 0;
