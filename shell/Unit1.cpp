@@ -164,6 +164,7 @@ TForm1::TForm1(AppState& state, PrintTarget& target, QWidget* parent)
   setPalette(palette);
   setFont(windowFont(kPGothic, 12));
   buildOptions();
+  buildPresetsAndTools();
   buildCategoryButtons();
 }
 
@@ -204,7 +205,9 @@ void TForm1::buildOptions() {
   cut.setLetterSpacing(QFont::AbsoluteSpacing, -1.5);
   CheckBox3->setFont(cut);
   CheckBox1 = check("CheckBox1", "答え", 227, 65, kFixedSys, false);
+}
 
+void TForm1::buildPresetsAndTools() {
   const auto tool = [this](const char* objectName, const char* text, int top, const QIcon& icon) {
     auto* b = place(new QToolButton(this), objectName, 480, top, 57, 41);
     b->setText(QString::fromUtf8(text));

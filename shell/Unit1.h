@@ -58,6 +58,7 @@ class TForm1 : public QWidget {
 
  private:
   void buildOptions();
+  void buildPresetsAndTools();
   void buildCategoryButtons();
   void printSheets(const Category& category);
   bool playStep(const QString& step);
