@@ -12,6 +12,8 @@
 # device URI cups-pdf:/hissan points it at /etc/cups/cups-pdf-hissan.conf,
 # which sends the PDFs to build/cups-pdf instead of a home folder.
 set -euo pipefail
+# lpadmin, cupsenable and cupsaccept live in sbin, which a user's PATH may lack.
+export PATH="$PATH:/usr/sbin:/sbin"
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="$here/build"
 env_file="$build/services.env"
