@@ -65,17 +65,13 @@ void QtSurface::textOut(std::int32_t x, std::int32_t y, const std::string& text)
   flushLines();
   if (font_ == nullptr) setFont("HGS教科書体", 12);
   const Text& laid = laidOut(*font_, text);
-  // The box the text stands on hides whatever was drawn below it. Both are
-  // drawn relative to (x, y): in a PDF the same digit then reads the same
-  // wherever it stands.
-  painter_->translate(x, y);
-  painter_->fillRect(QRectF(0, 0, laid.width, font_->cellHeight), Qt::white);
+  // The box the text stands on hides whatever was drawn below it.
+  painter_->fillRect(QRectF(x, y, laid.width, font_->cellHeight), Qt::white);
   if (laid.hasGlyphs) {
-    painter_->drawGlyphRun(QPointF(0, font_->ascent), laid.glyphs);
+    painter_->drawGlyphRun(QPointF(x, y + font_->ascent), laid.glyphs);
   } else {
-    painter_->drawText(QPointF(0, font_->ascent), QString::fromStdString(text));
+    painter_->drawText(QPointF(x, y + font_->ascent), QString::fromStdString(text));
   }
-  painter_->translate(-x, -y);
 }
 
 const QtSurface::Text& QtSurface::laidOut(SizedFont& font, const std::string& text) {
@@ -108,8 +104,7 @@ void QtSurface::stretchPicture(PictureSlot slot, PixelRect rect) {
   requirePainter();
   flushLines();
   if (slot == kNoPicture) return;
-  const QRectF target(0, 0, rect.right - rect.left, rect.bottom - rect.top);
-  painter_->translate(rect.left, rect.top);
+  const QRectF target(rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top);
   const QImage& raster = store_.raster(slot);
   if (!raster.isNull() && !raster.hasAlphaChannel()) {
     // An opaque bitmap covers its rectangle by itself; drawn straight, a
@@ -118,7 +113,6 @@ void QtSurface::stretchPicture(PictureSlot slot, PixelRect rect) {
   } else {
     store_.drawPicture(*painter_, slot, target);
   }
-  painter_->translate(-rect.left, -rect.top);
 }
 
 void QtSurface::setPen(PenStyle style, std::int32_t width) {
