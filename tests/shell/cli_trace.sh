@@ -34,4 +34,12 @@ check_not "no dotted pen" grep -q '"dotted"' "$scratch/bare.jsonl"
 "$hissan" print 2-any --sheets 2 --seed 3 --trace "$scratch/again.jsonl" --page 4800x6800 2>/dev/null
 check "a seeded trace repeats" cmp -s "$trace" "$scratch/again.jsonl"
 
+# Presets give the window's grids (each cell sets the solid pen once).
+for preset in "  ６題:6" "１５題:15" "２０題:20" "20:20" "８０題:80" "35:35"; do
+  "$hissan" print 2-any --preset "${preset%%:*}" --trace "$scratch/preset.jsonl" --page 4800x6800 2>/dev/null
+  check "preset '${preset%%:*}'" test "$(grep -c '"op":"pen","style":"solid"' "$scratch/preset.jsonl")" -eq "${preset#*:}"
+done
+"$hissan" print 2-any --preset ２０題 --rows 3 --trace "$scratch/preset.jsonl" --page 4800x6800 2>/dev/null
+check "a later --rows overrides the preset" test "$(grep -c '"op":"pen","style":"solid"' "$scratch/preset.jsonl")" -eq 15
+
 finish
