@@ -157,7 +157,17 @@ QString QtPrintTarget::pdfProblem() const {
 }
 
 QString QtPrintTarget::preflight() {
-  return destination_.kind == PrintDestination::Kind::PdfFile ? pdfProblem() : printerProblem();
+  if (destination_.kind == PrintDestination::Kind::PdfFile) return pdfProblem();
+  // The default printer is the one of the moment, not the one at start
+  // (a printer may have been added or made the default since).
+  if (destination_.kind == PrintDestination::Kind::DefaultPrinter && !run_) {
+    const QPrinterInfo current = QPrinterInfo::defaultPrinter();
+    if (!current.isNull() && current.printerName() != printer_->printerName()) {
+      printer_->setPrinterName(current.printerName());
+      configure();
+    }
+  }
+  return printerProblem();
 }
 
 Printer& QtPrintTarget::beginRun() {

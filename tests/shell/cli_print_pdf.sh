@@ -51,4 +51,10 @@ check "refused run keeps the old file" test "$(cat "$pdf")" = "old sheets"
 run print 3/2 --preset 6 --pdf "$pdf"
 check "finished run replaces it" test "$(pdf_pages "$pdf")" = 1
 
+# No printing system at all: the default printer cannot be had; said in
+# one line, status 1.
+CUPS_SERVER="$scratch/no-such-socket" "$hissan" print 3/2 >"$scratch/out" 2>"$scratch/err"
+check "no printer: status 1" test $? -eq 1
+check "no printer: one line saying so" test "$(wc -l <"$scratch/err")" -eq 1 -a -n "$(grep 'プリンタ' "$scratch/err")"
+
 finish
