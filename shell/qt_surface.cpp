@@ -118,8 +118,8 @@ void QtSurface::stretchPicture(PictureSlot slot, PixelRect rect) {
 void QtSurface::setPen(PenStyle style, std::int32_t width) {
   QPen pen(Qt::black, std::max<std::int32_t>(1, width));
   if (style == PenStyle::Dotted) {
-    // Dots one pen width long, two widths apart, square ends so each dot
-    // is a clean square.
+    // Dots one pen width long and two widths apart; flat ends keep each
+    // dot exactly that long.
     pen.setCapStyle(Qt::FlatCap);
     pen.setDashPattern({1.0, 2.0});
   } else {
