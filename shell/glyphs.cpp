@@ -71,14 +71,14 @@ Diagram parse(std::string_view text) {
   return d;
 }
 
-int contentHeight(const GlyphSpec& spec) {
-  if (spec.lowerDiagram.empty()) return parse(spec.diagram).height();
-  return kLowerDiagramOffset + parse(spec.lowerDiagram).height();
+int contentHeight(const GlyphSpec& glyph) {
+  if (glyph.lowerDiagram.empty()) return parse(glyph.diagram).height();
+  return kLowerDiagramOffset + parse(glyph.lowerDiagram).height();
 }
 
 // Top-left of the first dividend square of a diagram whose top row is at y.
-QPoint diagramOrigin(const GlyphSpec& spec, const Diagram& d, int y) {
-  return {(spec.width - d.width()) / 2 + 16, y};
+QPoint diagramOrigin(const GlyphSpec& glyph, const Diagram& d, int y) {
+  return {(glyph.width - d.width()) / 2 + 16, y};
 }
 
 void paintSquare(QPainter& p, char letter, int x, int y) {
@@ -132,20 +132,20 @@ const GlyphSpec* findGlyph(char label) {
   return nullptr;
 }
 
-QPoint glyphOrigin(const GlyphSpec& spec) {
-  return diagramOrigin(spec, parse(spec.diagram), (spec.height - contentHeight(spec)) / 2);
+QPoint glyphOrigin(const GlyphSpec& glyph) {
+  return diagramOrigin(glyph, parse(glyph.diagram), (glyph.height - contentHeight(glyph)) / 2);
 }
 
-QImage paintGlyph(const GlyphSpec& spec) {
-  QImage image(spec.width, spec.height, QImage::Format_ARGB32_Premultiplied);
+QImage paintGlyph(const GlyphSpec& glyph) {
+  QImage image(glyph.width, glyph.height, QImage::Format_ARGB32_Premultiplied);
   image.fill(Qt::transparent);
   QPainter p(&image);
   p.setRenderHint(QPainter::Antialiasing, false);
-  const QPoint origin = glyphOrigin(spec);
-  paintDiagram(p, parse(spec.diagram), origin);
-  if (!spec.lowerDiagram.empty()) {
-    const Diagram lower = parse(spec.lowerDiagram);
-    paintDiagram(p, lower, diagramOrigin(spec, lower, origin.y() + kLowerDiagramOffset));
+  const QPoint origin = glyphOrigin(glyph);
+  paintDiagram(p, parse(glyph.diagram), origin);
+  if (!glyph.lowerDiagram.empty()) {
+    const Diagram lower = parse(glyph.lowerDiagram);
+    paintDiagram(p, lower, diagramOrigin(glyph, lower, origin.y() + kLowerDiagramOffset));
   }
   return image;
 }
