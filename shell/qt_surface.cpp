@@ -10,6 +10,42 @@
 #include "Unit2.h"
 
 namespace hissan {
+namespace {
+
+// The dots of the dotted pen, in pen widths: one on, two off.
+constexpr qreal kDotOn = 1.0;
+constexpr qreal kDotOff = 2.0;
+
+// The dash pattern (in pen widths) of one line standing for strokes
+// `length` long and `gap` apart, each dotted from its own start as a
+// stroke of its own would be.
+QList<qreal> dottedRunPattern(qreal width, qreal length, qreal gap) {
+  const qreal dots[2] = {kDotOn * width, kDotOff * width};
+  QList<qreal> pattern;
+  for (qreal at = 0; at < length;) {
+    const qreal dash = std::min(dots[pattern.size() % 2], length - at);
+    pattern.append(dash);
+    at += dash;
+  }
+  if (pattern.size() % 2 == 1) {
+    pattern.append(gap);
+  } else {
+    pattern.back() += gap;
+  }
+  for (qreal& dash : pattern) dash /= width;
+  return pattern;
+}
+
+qreal cross(QPointF a, QPointF b) { return a.x() * b.y() - a.y() * b.x(); }
+
+// Adds a stroke to a path relative to origin, going on from its last point
+// when the stroke starts there.
+void addStroke(QPainterPath& path, QPointF from, QPointF to, QPointF origin) {
+  if (path.isEmpty() || path.currentPosition() != from - origin) path.moveTo(from - origin);
+  path.lineTo(to - origin);
+}
+
+}  // namespace
 
 QtSurface::QtSurface(const TForm2& store) : store_(store), pen_(Qt::black, 1) {}
 
@@ -121,7 +157,7 @@ void QtSurface::setPen(PenStyle style, std::int32_t width) {
     // Dots one pen width long and two widths apart; flat ends keep each
     // dot exactly that long.
     pen.setCapStyle(Qt::FlatCap);
-    pen.setDashPattern({1.0, 2.0});
+    pen.setDashPattern({kDotOn, kDotOff});
   } else {
     // Round ends and joins let the short strokes of the bracket meet
     // without notches.
@@ -130,6 +166,7 @@ void QtSurface::setPen(PenStyle style, std::int32_t width) {
   }
   flushLines();
   pen_ = pen;
+  dotted_ = style == PenStyle::Dotted;
   if (painter_ != nullptr) painter_->setPen(pen_);
 }
 
@@ -138,24 +175,70 @@ void QtSurface::moveTo(std::int32_t x, std::int32_t y) { current_ = QPointF(x, y
 void QtSurface::lineTo(std::int32_t x, std::int32_t y) {
   requirePainter();
   const QPointF to(x, y);
-  if (lines_.isEmpty()) {
-    linesOrigin_ = current_;
-    lines_.moveTo(0, 0);
-  } else if (lines_.currentPosition() != current_ - linesOrigin_) {
-    lines_.moveTo(current_ - linesOrigin_);
-  }
-  lines_.lineTo(to - linesOrigin_);
+  const bool joined = !segments_.empty() && segments_.back().to == current_;
+  segments_.push_back({current_, to, joined});
   current_ = to;
 }
 
+void QtSurface::strokeDottedRuns(QPainterPath& single,
+                                 std::map<std::pair<qreal, qreal>, QPainterPath>& runs) const {
+  const QPointF origin = segments_.front().from;
+  const std::size_t n = segments_.size();
+  // A stroke that a joined one goes on from keeps its own path: the dots
+  // run on round the corner.
+  auto alone = [&](std::size_t i) { return !segments_[i].joined && (i + 1 == n || !segments_[i + 1].joined); };
+  std::size_t i = 0;
+  while (i < n) {
+    const Segment& first = segments_[i];
+    const QPointF stroke = first.to - first.from;
+    const qreal strokeSquared = QPointF::dotProduct(stroke, stroke);
+    std::size_t end = i + 1;
+    QPointF pitch;
+    if (end < n && alone(i) && alone(end) && strokeSquared > 0) {
+      pitch = segments_[end].from - first.from;
+      if (cross(stroke, pitch) == 0 && QPointF::dotProduct(stroke, pitch) > strokeSquared) {
+        while (end < n && alone(end) && segments_[end].to - segments_[end].from == stroke &&
+               segments_[end].from - segments_[end - 1].from == pitch) {
+          ++end;
+        }
+      }
+    }
+    if (end - i < 2) {
+      addStroke(single, first.from, first.to, origin);
+      i += 1;
+      continue;
+    }
+    const qreal length = std::sqrt(strokeSquared);
+    const qreal gap = std::sqrt(QPointF::dotProduct(pitch, pitch)) - length;
+    QPainterPath& run = runs[{length, gap}];
+    run.moveTo(first.from - origin);
+    run.lineTo(segments_[end - 1].to - origin);
+    i = end;
+  }
+}
+
 void QtSurface::flushLines() {
-  if (lines_.isEmpty() || painter_ == nullptr) return;
+  if (segments_.empty() || painter_ == nullptr) return;
+  const QPointF origin = segments_.front().from;
+  QPainterPath single;
+  std::map<std::pair<qreal, qreal>, QPainterPath> runs;
+  if (dotted_) {
+    strokeDottedRuns(single, runs);
+  } else {
+    for (const Segment& s : segments_) addStroke(single, s.from, s.to, origin);
+  }
   painter_->save();
   painter_->setBrush(Qt::NoBrush);
-  painter_->translate(linesOrigin_);
-  painter_->drawPath(lines_);
+  painter_->translate(origin);
+  if (!single.isEmpty()) painter_->drawPath(single);
+  for (const auto& [key, run] : runs) {
+    QPen pen = pen_;
+    pen.setDashPattern(dottedRunPattern(pen_.widthF(), key.first, key.second));
+    painter_->setPen(pen);
+    painter_->drawPath(run);
+  }
   painter_->restore();
-  lines_.clear();
+  segments_.clear();
 }
 
 }  // namespace hissan

@@ -13,6 +13,7 @@
 #include <string>
 #include <unordered_map>
 #include <utility>
+#include <vector>
 
 #include "printing/surface.h"
 
@@ -62,10 +63,20 @@ class QtSurface : public DrawingSurface {
   const Text& laidOut(SizedFont& font, const std::string& text);
   SizedFont& sizedFont(const std::string& family, std::int32_t height);
   void requirePainter() const;
+  // One stroke from a moveTo or on from the last one.
+  struct Segment {
+    QPointF from;
+    QPointF to;
+    bool joined;  // starts where the previous one ended
+  };
   // Lines drawn one after another with one pen are stroked as one path, in
   // coordinates relative to its first point: in a PDF the guide lines and
   // brackets of every cell then read alike and compress to almost nothing.
   void flushLines();
+  // Dotted strokes of one length at one pitch along one line (the guides)
+  // become one line whose dash pattern leaves the gaps between them: the
+  // same dots, but a few path elements instead of a dozen per line.
+  void strokeDottedRuns(QPainterPath& single, std::map<std::pair<qreal, qreal>, QPainterPath>& runs) const;
 
   const TForm2& store_;
   QPainter* painter_ = nullptr;
@@ -74,9 +85,9 @@ class QtSurface : public DrawingSurface {
   std::map<std::pair<std::string, std::int32_t>, SizedFont> fonts_;
   SizedFont* font_ = nullptr;
   QPen pen_;
+  bool dotted_ = false;
   QPointF current_;
-  QPainterPath lines_;
-  QPointF linesOrigin_;
+  std::vector<Segment> segments_;
 };
 
 }  // namespace hissan

@@ -64,6 +64,8 @@ class TestQtSurface : public QObject {
   void textStandsOnAnOpaqueWhiteBoxAtItsTopLeft();
   void pictureFillsItsRectangleExactly();
   void solidAndDottedPens();
+  void dottedStrokesInARowKeepTheirOwnDots_data();
+  void dottedStrokesInARowKeepTheirOwnDots();
   void pdfStoresARepeatedPictureOnce();
   void pdfRunIsOneFileWithAPagePerSheet();
   void pdfRunThatFailsLeavesTheOldFile();
@@ -192,6 +194,54 @@ void TestQtSurface::solidAndDottedPens() {
   QVERIFY2(dots > 100, qPrintable(QString::number(dots)));
   QVERIFY(isDark(page, 601, 700) && !isDark(page, 100, 700));
   QVERIFY(isDark(page, 100, 101) && !isDark(page, 100, 104));  // width 3 around y
+}
+
+void TestQtSurface::dottedStrokesInARowKeepTheirOwnDots_data() {
+  QTest::addColumn<int>("length");
+  QTest::addColumn<int>("pitch");
+  QTest::addColumn<int>("width");
+  QTest::newRow("whole dots") << 24 << 48 << 2;
+  QTest::newRow("a cut dot") << 27 << 54 << 2;
+  QTest::newRow("cut in a gap") << 29 << 40 << 3;
+  QTest::newRow("shorter than a dot") << 1 << 9 << 2;
+}
+
+// Rows of equal strokes (the guides) look as if each were drawn alone with
+// the dotted pen, its dots starting afresh at its own start.
+void TestQtSurface::dottedStrokesInARowKeepTheirOwnDots() {
+  QFETCH(int, length);
+  QFETCH(int, pitch);
+  QFETCH(int, width);
+  auto strokes = [&](auto&& stroke) {
+    for (int x = 100; x <= 500; x += 200) {  // down, then across, then a lone one
+      for (int i = 0; i < 11; ++i) stroke(QPoint(x, 50 + i * pitch), QPoint(x, 50 + i * pitch + length));
+    }
+    for (int i = 0; i < 8; ++i) stroke(QPoint(600 + i * pitch, 300), QPoint(600 + i * pitch + length, 300));
+    stroke(QPoint(700, 700), QPoint(700 + length, 700));
+  };
+  QImage expected(1200, 900, QImage::Format_RGB32);
+  expected.fill(kWhite);
+  {
+    QPainter painter(&expected);
+    QPen pen(Qt::black, width);
+    pen.setCapStyle(Qt::FlatCap);
+    pen.setDashPattern({1.0, 2.0});
+    painter.setPen(pen);
+    strokes([&](QPoint from, QPoint to) { painter.drawLine(from, to); });
+  }
+  QImage page(1200, 900, QImage::Format_RGB32);
+  page.fill(kWhite);
+  QPainter painter(&page);
+  QtSurface surface(store_);
+  surface.attach(&painter);
+  surface.setPen(PenStyle::Dotted, width);
+  strokes([&](QPoint from, QPoint to) {
+    surface.moveTo(from.x(), from.y());
+    surface.lineTo(to.x(), to.y());
+  });
+  surface.attach(nullptr);
+  painter.end();
+  QCOMPARE(page, expected);
 }
 
 void TestQtSurface::pdfStoresARepeatedPictureOnce() {
