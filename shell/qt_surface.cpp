@@ -57,6 +57,7 @@ void QtSurface::attach(QPainter* painter) {
   painter_->setRenderHint(QPainter::LosslessImageRendering, true);
   painter_->setRenderHint(QPainter::SmoothPixmapTransform, true);
   painter_->setPen(pen_);
+  painter_->setBrush(Qt::NoBrush);
   if (font_ != nullptr) painter_->setFont(font_->font);
 }
 
@@ -227,8 +228,9 @@ void QtSurface::flushLines() {
   } else {
     for (const Segment& s : segments_) addStroke(single, s.from, s.to, origin);
   }
-  painter_->save();
-  painter_->setBrush(Qt::NoBrush);
+  // Translated there and back, the pen set back by hand: the brush stays
+  // none from attach() on, and saving and restoring the whole painter cost
+  // more than the strokes themselves.
   painter_->translate(origin);
   if (!single.isEmpty()) painter_->drawPath(single);
   for (const auto& [key, run] : runs) {
@@ -237,7 +239,8 @@ void QtSurface::flushLines() {
     painter_->setPen(pen);
     painter_->drawPath(run);
   }
-  painter_->restore();
+  painter_->translate(-origin);
+  if (!runs.empty()) painter_->setPen(pen_);
   segments_.clear();
 }
 
