@@ -36,13 +36,16 @@ QList<qreal> dottedRunPattern(qreal width, qreal length, qreal gap) {
   return pattern;
 }
 
-qreal cross(QPointF a, QPointF b) { return a.x() * b.y() - a.y() * b.x(); }
+// Coordinates are whole device pixels: the tests below are exact.
+qint64 cross(QPoint a, QPoint b) { return qint64(a.x()) * b.y() - qint64(a.y()) * b.x(); }
+qint64 dot(QPoint a, QPoint b) { return qint64(a.x()) * b.x() + qint64(a.y()) * b.y(); }
 
 // Adds a stroke to a path relative to origin, going on from its last point
 // when the stroke starts there.
-void addStroke(QPainterPath& path, QPointF from, QPointF to, QPointF origin) {
-  if (path.isEmpty() || path.currentPosition() != from - origin) path.moveTo(from - origin);
-  path.lineTo(to - origin);
+void addStroke(QPainterPath& path, QPoint from, QPoint to, QPoint origin) {
+  const QPointF start(from - origin);
+  if (path.isEmpty() || path.currentPosition() != start) path.moveTo(start);
+  path.lineTo(QPointF(to - origin));
 }
 
 }  // namespace
@@ -171,11 +174,11 @@ void QtSurface::setPen(PenStyle style, std::int32_t width) {
   if (painter_ != nullptr) painter_->setPen(pen_);
 }
 
-void QtSurface::moveTo(std::int32_t x, std::int32_t y) { current_ = QPointF(x, y); }
+void QtSurface::moveTo(std::int32_t x, std::int32_t y) { current_ = QPoint(x, y); }
 
 void QtSurface::lineTo(std::int32_t x, std::int32_t y) {
   requirePainter();
-  const QPointF to(x, y);
+  const QPoint to(x, y);
   const bool joined = !segments_.empty() && segments_.back().to == current_;
   segments_.push_back({current_, to, joined});
   current_ = to;
@@ -183,7 +186,7 @@ void QtSurface::lineTo(std::int32_t x, std::int32_t y) {
 
 void QtSurface::strokeDottedRuns(QPainterPath& single,
                                  std::map<std::pair<qreal, qreal>, QPainterPath>& runs) const {
-  const QPointF origin = segments_.front().from;
+  const QPoint origin = segments_.front().from;
   const std::size_t n = segments_.size();
   // A stroke that a joined one goes on from keeps its own path: the dots
   // run on round the corner.
@@ -191,13 +194,13 @@ void QtSurface::strokeDottedRuns(QPainterPath& single,
   std::size_t i = 0;
   while (i < n) {
     const Segment& first = segments_[i];
-    const QPointF stroke = first.to - first.from;
-    const qreal strokeSquared = QPointF::dotProduct(stroke, stroke);
+    const QPoint stroke = first.to - first.from;
+    const qint64 strokeSquared = dot(stroke, stroke);
     std::size_t end = i + 1;
-    QPointF pitch;
+    QPoint pitch;
     if (end < n && alone(i) && alone(end) && strokeSquared > 0) {
       pitch = segments_[end].from - first.from;
-      if (cross(stroke, pitch) == 0 && QPointF::dotProduct(stroke, pitch) > strokeSquared) {
+      if (cross(stroke, pitch) == 0 && dot(stroke, pitch) > strokeSquared) {
         while (end < n && alone(end) && segments_[end].to - segments_[end].from == stroke &&
                segments_[end].from - segments_[end - 1].from == pitch) {
           ++end;
@@ -209,18 +212,18 @@ void QtSurface::strokeDottedRuns(QPainterPath& single,
       i += 1;
       continue;
     }
-    const qreal length = std::sqrt(strokeSquared);
-    const qreal gap = std::sqrt(QPointF::dotProduct(pitch, pitch)) - length;
+    const qreal length = std::sqrt(qreal(strokeSquared));
+    const qreal gap = std::sqrt(qreal(dot(pitch, pitch))) - length;
     QPainterPath& run = runs[{length, gap}];
-    run.moveTo(first.from - origin);
-    run.lineTo(segments_[end - 1].to - origin);
+    run.moveTo(QPointF(first.from - origin));
+    run.lineTo(QPointF(segments_[end - 1].to - origin));
     i = end;
   }
 }
 
 void QtSurface::flushLines() {
   if (segments_.empty() || painter_ == nullptr) return;
-  const QPointF origin = segments_.front().from;
+  const QPoint origin = segments_.front().from;
   QPainterPath single;
   std::map<std::pair<qreal, qreal>, QPainterPath> runs;
   if (dotted_) {

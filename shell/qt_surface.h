@@ -7,6 +7,7 @@
 #include <QRawFont>
 #include <QPainterPath>
 #include <QPen>
+#include <QPoint>
 #include <QPointF>
 #include <cstdint>
 #include <map>
@@ -65,8 +66,8 @@ class QtSurface : public DrawingSurface {
   void requirePainter() const;
   // One stroke from a moveTo or on from the last one.
   struct Segment {
-    QPointF from;
-    QPointF to;
+    QPoint from;
+    QPoint to;
     bool joined;  // starts where the previous one ended
   };
   // Lines drawn one after another with one pen are stroked as one path, in
@@ -86,7 +87,7 @@ class QtSurface : public DrawingSurface {
   SizedFont* font_ = nullptr;
   QPen pen_;
   bool dotted_ = false;
-  QPointF current_;
+  QPoint current_;
   std::vector<Segment> segments_;
 };
 
