@@ -41,10 +41,10 @@ const GlyphSpec* findGlyph(char label);
 
 // Top-left corner of the first dividend square of the (first) diagram: the
 // diagrams are centred in the glyph, which tests and the sheet rely on.
-QPoint glyphOrigin(const GlyphSpec& spec);
+QPoint glyphOrigin(const GlyphSpec& glyph);
 
 // The glyph at its size, on a transparent background.
-QImage paintGlyph(const GlyphSpec& spec);
+QImage paintGlyph(const GlyphSpec& glyph);
 
 // All fifteen side by side, each under its letter, on white; for the docs.
 QImage glyphSheet();

@@ -63,9 +63,9 @@ void TestGlyphs::sizes_data() {
 void TestGlyphs::sizes() {
   QFETCH(char, label);
   QFETCH(QSize, size);
-  const GlyphSpec* spec = findGlyph(label);
-  QVERIFY(spec != nullptr);
-  const QImage image = paintGlyph(*spec);
+  const GlyphSpec* glyph = findGlyph(label);
+  QVERIFY(glyph != nullptr);
+  const QImage image = paintGlyph(*glyph);
   QCOMPARE(image.size(), size);
   QVERIFY(image.hasAlphaChannel());
   QVERIFY(empty(image, QRect(0, 0, 2, 2)));  // white is transparent
@@ -91,9 +91,9 @@ void TestGlyphs::squaresFollowTheDiagram() {
   QFETCH(char, label);
   QFETCH(QPoint, origin);
   QFETCH(QStringList, rows);
-  const GlyphSpec& spec = *findGlyph(label);
-  QCOMPARE(glyphOrigin(spec), origin);
-  const QImage image = paintGlyph(spec);
+  const GlyphSpec& glyph = *findGlyph(label);
+  QCOMPARE(glyphOrigin(glyph), origin);
+  const QImage image = paintGlyph(glyph);
   for (int r = 0; r < rows.size(); ++r) {
     for (int c = 0; c < rows[r].size(); ++c) {
       const QRect box = square(origin, c, r);
@@ -111,9 +111,9 @@ void TestGlyphs::squaresFollowTheDiagram() {
 
 void TestGlyphs::barsLieInTheGaps() {
   // (a): Q MM; D MM; M.; bar 1-2; OM; OO; bar 1-2; .O
-  const GlyphSpec& spec = *findGlyph('a');
-  const QImage image = paintGlyph(spec);
-  const QPoint o = glyphOrigin(spec);
+  const GlyphSpec& glyph = *findGlyph('a');
+  const QImage image = paintGlyph(glyph);
+  const QPoint o = glyphOrigin(glyph);
   const auto gapRow = [&](int afterRow) { return o.y() + 12 * afterRow + 10; };
   const QColor black(0, 0, 0);
   // Over the dividend (after Q), after the first product, after the second.
@@ -132,9 +132,9 @@ void TestGlyphs::barsLieInTheGaps() {
 
 void TestGlyphs::zerosAreOutlined() {
   // (n): Q M00; D M0M; M..; bar 1-3; ..M
-  const GlyphSpec& spec = *findGlyph('n');
-  const QImage image = paintGlyph(spec);
-  const QPoint o = glyphOrigin(spec);
+  const GlyphSpec& glyph = *findGlyph('n');
+  const QImage image = paintGlyph(glyph);
+  const QPoint o = glyphOrigin(glyph);
   QCOMPARE(o, QPoint(20, 8));  // 4 rows, 45 px in 61
   for (QPoint cell : {QPoint(1, 0), QPoint(2, 0), QPoint(1, 1)}) {
     const QRect box = square(o, cell.x(), cell.y());
@@ -152,9 +152,9 @@ void TestGlyphs::zerosAreOutlined() {
 
 void TestGlyphs::lowerDiagramOfTheMix() {
   // (m): upper Q .MM; D OMM; ... and 100 px below it the diagram of (i).
-  const GlyphSpec& spec = *findGlyph('m');
-  const QImage image = paintGlyph(spec);
-  const QPoint o = glyphOrigin(spec);
+  const GlyphSpec& glyph = *findGlyph('m');
+  const QImage image = paintGlyph(glyph);
+  const QPoint o = glyphOrigin(glyph);
   QCOMPARE(o, QPoint(21, 3));
   QVERIFY(empty(image, square(o, 0, 0)));
   QVERIFY(filledWith(image, square(o, 0, 1), QColor(128, 128, 0)));
