@@ -1,6 +1,6 @@
 #pragma once
-// The 29 generators, each named after the hidden button that ran it in the
-// original window. Each reseeds state.random, sets problemCount (300, or
+// The 29 generators, each keeping the name of the window's hidden button
+// whose click it is. Each reseeds state.random, sets problemCount (300, or
 // 220 for Button30Click) and overwrites slots 1..problemCount.
 
 #include "problem_table.h"
