@@ -28,7 +28,9 @@ users="$cups/users"   # how many starts share the running services
 sudo=()
 [[ $(id -u) -eq 0 ]] || sudo=(sudo -n)
 
-alive() { [[ -f "$1" ]] && kill -0 "$(cat "$1")" 2>/dev/null; }
+# For a user cupsd runs as root: only the same sudo may probe or signal it,
+# a plain kill fails with EPERM.
+alive() { [[ -f "$1" ]] && "${sudo[@]}" kill -0 "$(cat "$1")" 2>/dev/null; }
 
 write_cups_config() {
   mkdir -p "$cups"/{spool,cache,state,tmp,log,ppd,pdf-spool} "$pdf_out"
@@ -77,15 +79,27 @@ EOF
   chmod 1777 "$cups/tmp"
 }
 
+# Under sudo, $! is the pid of sudo, which hands on only some signals and
+# not from every sender: keep cupsd's own pid, so that stop signals cupsd.
+record_cupsd_pid() {
+  local pid args
+  while read -r pid args; do
+    if [[ "$args" == "$1" ]]; then echo "$pid" >"$cups/cupsd.pid"; return; fi
+  done < <(ps -C cupsd -o pid=,args=)
+}
+
 start_cups() {
   export CUPS_SERVER="$socket"
   if alive "$cups/cupsd.pid" && lpstat -r 2>/dev/null | grep -q "is running"; then return 1; fi
   write_cups_config
-  "${sudo[@]}" /usr/sbin/cupsd -f -c "$cups/cupsd.conf" -s "$cups/cups-files.conf" \
-    >"$cups/log/cupsd.out" 2>&1 &
+  local cmd=(/usr/sbin/cupsd -f -c "$cups/cupsd.conf" -s "$cups/cups-files.conf")
+  "${sudo[@]}" "${cmd[@]}" >"$cups/log/cupsd.out" 2>&1 &
   echo $! >"$cups/cupsd.pid"
   for _ in $(seq 100); do
-    lpstat -r 2>/dev/null | grep -q "is running" && return 0
+    if lpstat -r 2>/dev/null | grep -q "is running"; then
+      ((${#sudo[@]} == 0)) || record_cupsd_pid "${cmd[*]}"
+      return 0
+    fi
     alive "$cups/cupsd.pid" || break
     sleep 0.1
   done
@@ -136,7 +150,7 @@ stop_pid() {
     local pid
     pid="$(cat "$file")"
     "${sudo[@]}" kill "$pid" 2>/dev/null || true
-    for _ in $(seq 50); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
+    for _ in $(seq 50); do alive "$file" || break; sleep 0.1; done
   fi
   rm -f "$file"
 }
