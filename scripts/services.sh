@@ -24,6 +24,7 @@ queue=hissan-pdf
 instance_conf=/etc/cups/cups-pdf-hissan.conf
 ppd=/usr/share/ppd/cups-pdf/CUPS-PDF_opt.ppd
 users="$cups/users"   # how many starts share the running services
+conf_mark="$cups/wrote-instance-conf"   # the last stop removes $instance_conf
 
 sudo=()
 [[ $(id -u) -eq 0 ]] || sudo=(sudo -n)
@@ -74,6 +75,7 @@ Log $cups/log
 Label 1
 Grp root
 EOF
+  touch "$conf_mark"
   chmod 755 "$build" "$cups" "$pdf_out"
   # Filters run as the unprivileged user lp and need a temporary folder.
   chmod 1777 "$cups/tmp"
@@ -88,9 +90,12 @@ record_cupsd_pid() {
   done < <(ps -C cupsd -o pid=,args=)
 }
 
+cups_running() {
+  alive "$cups/cupsd.pid" && CUPS_SERVER="$socket" lpstat -r 2>/dev/null | grep -q "is running"
+}
+
 start_cups() {
   export CUPS_SERVER="$socket"
-  if alive "$cups/cupsd.pid" && lpstat -r 2>/dev/null | grep -q "is running"; then return 1; fi
   write_cups_config
   local cmd=(/usr/sbin/cupsd -f -c "$cups/cupsd.conf" -s "$cups/cups-files.conf")
   "${sudo[@]}" "${cmd[@]}" >"$cups/log/cupsd.out" 2>&1 &
@@ -158,14 +163,18 @@ stop_pid() {
 mkdir -p "$build"
 case "${1:-}" in
   start)
-    for tool in /usr/sbin/cupsd lpadmin lpstat; do
-      command -v "$tool" >/dev/null || { echo "services.sh: $tool missing; run scripts/deps.sh test" >&2; exit 1; }
-    done
-    [[ -f "$ppd" ]] || { echo "services.sh: $ppd missing; run scripts/deps.sh test" >&2; exit 1; }
-    if start_cups; then
-      echo 0 >"$users"
-    else
+    # The share is taken before anything can fail, so that one stop after a
+    # start that failed half-way undoes exactly what that start did.
+    mkdir -p "$cups"
+    if cups_running; then
       echo $(( $(cat "$users" 2>/dev/null || echo 0) + 1 )) >"$users"
+    else
+      echo 0 >"$users"
+      for tool in /usr/sbin/cupsd lpadmin lpstat; do
+        command -v "$tool" >/dev/null || { echo "services.sh: $tool missing; run scripts/deps.sh test" >&2; exit 1; }
+      done
+      [[ -f "$ppd" ]] || { echo "services.sh: $ppd missing; run scripts/deps.sh test" >&2; exit 1; }
+      start_cups
     fi
     add_queue
     start_x
@@ -179,7 +188,8 @@ case "${1:-}" in
     fi
     stop_pid "$cups/cupsd.pid"
     stop_pid "$build/xvfb.pid"
-    rm -f "$users" "$build/xvfb.display"
+    if [[ -f "$conf_mark" ]]; then "${sudo[@]}" rm -f "$instance_conf"; fi
+    rm -f "$users" "$conf_mark" "$build/xvfb.display"
     ;;
   *) echo "services.sh: start or stop" >&2; exit 2 ;;
 esac
