@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Starts and stops what the tests need outside the program: a private CUPS
 # scheduler (its own config, spool and socket under build/cups) with a
-# cups-pdf queue as its default printer, and a private X server when Xvfb is
-# there. Writes build/services.env for ./test to source.
+# cups-pdf queue as its default printer. Writes build/services.env for ./test
+# to source.
 #
 #   scripts/services.sh start   # idempotent: a running scheduler is reused
 #   scripts/services.sh stop    # stops only what start launched; after n
@@ -125,27 +125,11 @@ add_queue() {
   cupsenable "$queue" && cupsaccept "$queue"
 }
 
-# A private X server for tests that need a real display (the window).
-start_x() {
-  command -v Xvfb >/dev/null || return 0
-  alive "$build/xvfb.pid" && return 0
-  local fd_file="$build/xvfb.display"
-  rm -f "$fd_file"
-  Xvfb -displayfd 1 -nolisten tcp -screen 0 1280x1024x24 >"$fd_file" 2>"$build/xvfb.log" &
-  echo $! >"$build/xvfb.pid"
-  for _ in $(seq 50); do
-    [[ -s "$fd_file" ]] && return 0
-    sleep 0.1
-  done
-  echo "services.sh: Xvfb did not start; see $build/xvfb.log" >&2
-}
-
 write_env() {
   {
     echo "export CUPS_SERVER='$socket'"
     echo "export HISSAN_TEST_PRINTER='$queue'"
     echo "export HISSAN_CUPS_PDF_DIR='$pdf_out'"
-    if [[ -s "$build/xvfb.display" ]]; then echo "export HISSAN_TEST_DISPLAY=':$(head -1 "$build/xvfb.display")'"; fi
   } >"$env_file"
 }
 
@@ -177,7 +161,6 @@ case "${1:-}" in
       start_cups
     fi
     add_queue
-    start_x
     write_env
     ;;
   stop)
@@ -187,9 +170,8 @@ case "${1:-}" in
       exit 0
     fi
     stop_pid "$cups/cupsd.pid"
-    stop_pid "$build/xvfb.pid"
     if [[ -f "$conf_mark" ]]; then "${sudo[@]}" rm -f "$instance_conf"; fi
-    rm -f "$users" "$conf_mark" "$build/xvfb.display"
+    rm -f "$users" "$conf_mark"
     ;;
   *) echo "services.sh: start or stop" >&2; exit 2 ;;
 esac
