@@ -8,7 +8,7 @@ source "$(dirname "$0")/helpers.bash"
 
 if [[ -z "${HISSAN_TEST_PRINTER:-}" || -z "${HISSAN_CUPS_PDF_DIR:-}" ]]; then
   echo "SKIPPED: no test printer; run ./test, or scripts/services.sh start and source build/services.env"
-  exit 0
+  exit 77  # ctest's SKIP_RETURN_CODE: reported as not run, not as passed
 fi
 queue="$HISSAN_TEST_PRINTER"
 out_dir="$HISSAN_CUPS_PDF_DIR"
