@@ -1,7 +1,9 @@
 #include "cli.h"
 
+#include <cerrno>
 #include <charconv>
 #include <cstdlib>
+#include <cstring>
 #include <iostream>
 #include <sstream>
 #include <utility>
@@ -110,16 +112,25 @@ Without arguments hissan opens its window. The commands work without a display:
 
   hissan --help | --version
 
-Exit status: 0 done, 1 the printing system failed, 2 bad input (nothing printed).
+Exit status: 0 done, 1 the printing system or the output failed, 2 bad input
+(nothing printed).
 )";
+
+// A full disk or a closed pipe must not pass for a finished listing.
+int writeOutput(const std::string& text) {
+  errno = 0;
+  std::cout << text << std::flush;
+  if (std::cout) return kExitOk;
+  std::cerr << "hissan: cannot write the output: " << (errno != 0 ? std::strerror(errno) : "write error") << '\n';
+  return kExitFailure;
+}
 
 int listCategories() {
   std::ostringstream out;
   for (const Category& c : categories()) {
     out << c.id << '\t' << c.button << '\t' << c.caption << '\t' << c.description << '\n';
   }
-  std::cout << out.str();
-  return kExitOk;
+  return writeOutput(out.str());
 }
 
 int generate(const std::vector<std::string>& args) {
@@ -148,8 +159,7 @@ int generate(const std::vector<std::string>& args) {
     const DivisionProblem& p = state.slot(k);
     out << k << ',' << p.divisor << ',' << p.dividend << ',' << p.quotient << ',' << p.remainder << '\n';
   }
-  std::cout << out.str();
-  return kExitOk;
+  return writeOutput(out.str());
 }
 
 int dispatch(const std::string& command, std::vector<std::string> rest) {
@@ -158,13 +168,11 @@ int dispatch(const std::string& command, std::vector<std::string> rest) {
   };
   if (command == "--help" || command == "-h" || command == "help") {
     noArguments();
-    std::cout << kHelp;
-    return kExitOk;
+    return writeOutput(kHelp);
   }
   if (command == "--version") {
     noArguments();
-    std::cout << "hissan " << HISSAN_VERSION << '\n';
-    return kExitOk;
+    return writeOutput("hissan " HISSAN_VERSION "\n");
   }
   if (command == "categories") {
     noArguments();

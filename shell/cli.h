@@ -17,7 +17,7 @@ namespace hissan {
 
 // Exit statuses of the command line.
 inline constexpr int kExitOk = 0;
-inline constexpr int kExitFailure = 1;  // the printing system failed
+inline constexpr int kExitFailure = 1;  // the printing system or the output failed
 inline constexpr int kExitUsage = 2;    // bad input; nothing was printed or written
 
 // Bad input: one line saying what was wrong and what is accepted.

@@ -43,6 +43,16 @@ for word in categories generate print --problems --pdf --printer --trace --prese
   check "--help mentions $word" grep -q -- "$word" "$scratch/out"
 done
 
+# Output that cannot be written is a failure, not a silent success.
+for command in categories "generate 3/2" --help --version; do
+  # shellcheck disable=SC2086
+  "$hissan" $command >/dev/full 2>"$scratch/err"
+  status=$?
+  check "$command >/dev/full: status 1" test "$status" -eq 1
+  check "$command >/dev/full: one line on stderr" \
+    test "$(wc -l <"$scratch/err")" -eq 1 -a -n "$(grep 'cannot write the output' "$scratch/err")"
+done
+
 # Without arguments and without any display: one line, status 1, no crash.
 env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$hissan" >"$scratch/out" 2>"$scratch/err"
 status=$?
