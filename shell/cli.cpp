@@ -206,6 +206,11 @@ int runCommandLine(int argc, char** argv) {
   } catch (const UsageError& e) {
     std::cerr << "hissan: " << e.what() << '\n';
     return kExitUsage;
+  } catch (const std::exception& e) {
+    // Whatever else escapes (out of memory, a file system error) still ends
+    // with one line and a status, not an abort.
+    std::cerr << "hissan: " << e.what() << '\n';
+    return kExitFailure;
   }
 }
 
