@@ -212,12 +212,42 @@ std::vector<DivisionProblem> ProblemReader::finish() const {
   return problems_;
 }
 
+// No sensible problem line comes near this; a longer one (or a file
+// without line breaks, like /dev/zero) is refused before it grows.
+constexpr std::size_t kMaxLineLength = 200;
+constexpr std::size_t kMaxProblemFileBytes = 256 * 1024;
+
+// One line into text, without its line break; false at the end of the
+// input. A read error is reported as one, never taken for the end.
+bool readLine(std::istream& in, std::string& text, const std::string& fileName, std::size_t number) {
+  const auto fail = [&](const std::string& what) {
+    return UsageError("problems file '" + fileName + "', line " + std::to_string(number) + ": " + what);
+  };
+  text.clear();
+  char ch = 0;
+  while (in.get(ch)) {
+    if (ch == '\n') return true;
+    if (text.size() == kMaxLineLength) throw fail("longer than " + std::to_string(kMaxLineLength) + " characters");
+    text += ch;
+  }
+  if (in.bad()) throw fail("cannot be read (read error)");
+  return !text.empty();
+}
+
 }  // namespace
 
 std::vector<DivisionProblem> readProblems(std::istream& in, const std::string& fileName) {
   ProblemReader reader(fileName);
   std::string text;
-  for (std::size_t number = 1; std::getline(in, text); ++number) {
+  std::size_t bytes = 0;
+  for (std::size_t number = 1; readLine(in, text, fileName, number); ++number) {
+    bytes += text.size() + 1;
+    // 900 problems fill far less; a larger file is something else (or
+    // endless) and is refused before it costs time.
+    if (bytes > kMaxProblemFileBytes) {
+      throw UsageError("problems file '" + fileName + "' is longer than " + std::to_string(kMaxProblemFileBytes) +
+                       " bytes; it holds at most 900 problems");
+    }
     if (number == 1 && text.starts_with("\xEF\xBB\xBF")) text.erase(0, 3);  // byte-order mark
     reader.line(number, text);
   }

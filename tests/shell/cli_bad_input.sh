@@ -3,11 +3,21 @@
 # an existing output file untouched.
 source "$(dirname "$0")/helpers.bash"
 
+run_limited() {
+  local seconds="$1"
+  shift
+  timeout "$seconds" "$hissan" "$@" >"$scratch/out" 2>"$scratch/err"
+  status=$?
+}
+
 pdf="$scratch/out.pdf"
 trace="$scratch/out.jsonl"
 old="$scratch/old.pdf"
 echo "old sheets" >"$old"
 printf 'divisor,dividend\n7,95\n1,50\n' >"$scratch/divisor1.csv"
+{ echo "7,95"; printf '%0201d\n' 7; } >"$scratch/long-line.csv"
+mkdir "$scratch/folder.csv"
+{ echo "7,95"; yes "# $(printf '%197s' '')" | head -n 1400; } >"$scratch/big.csv"
 
 # expected stderr text | arguments (one word per line after the first)
 cases=(
@@ -167,12 +177,33 @@ $pdf"
 $scratch/divisor1.csv
 --pdf
 $old"
+  "line 2: longer than 200 characters|print
+--problems
+$scratch/long-line.csv
+--pdf
+$pdf"
+  "big.csv' is longer than 262144 bytes|print
+--problems
+$scratch/big.csv
+--pdf
+$pdf"
+  "'/dev/zero', line 1: longer than 200 characters|print
+--problems
+/dev/zero
+--pdf
+$pdf"
+  "folder.csv', line 1: cannot be read (read error)|print
+--problems
+$scratch/folder.csv
+--pdf
+$pdf"
 )
 
 for case in "${cases[@]}"; do
   expected="${case%%|*}"
   mapfile -t args <<<"${case#*|}"
-  run "${args[@]}"
+  # Refused fast: an endless input must not be read on and on.
+  run_limited 20 "${args[@]}"
   label="hissan ${args[*]}"
   [[ $status -eq 2 ]] || fail "$label: status $status, expected 2"
   [[ ! -s "$scratch/out" ]] || fail "$label: wrote to stdout"
