@@ -4,10 +4,15 @@
 #include <QGuiApplication>
 #include <QPrinterInfo>
 #include <QStringList>
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <ext/stdio_filebuf.h>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <malloc.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "Unit2.h"
@@ -166,22 +171,26 @@ int failed(const std::string& what) {
   return kExitFailure;
 }
 
-// The trace goes to a hidden file beside the target and replaces it only
-// when the whole run was written.
+// The trace goes to a hidden file of its own beside the target, created
+// anew under a name nobody can guess (a link planted in a shared folder is
+// never followed), and replaces the target only when the whole run was
+// written.
 int printTrace(const PrintRequest& r, AppState& state, const PrintRun& run) {
   const auto [width, height] = pageSize(*r.page);
   const std::filesystem::path target(r.target);
-  std::string hidden(1, '.');
-  hidden.append(target.filename().string()).append(1, '.').append(std::to_string(::getpid())).append(".part");
-  const std::filesystem::path temp = target.parent_path() / hidden;
+  std::string temp = (target.parent_path() / ("." + target.filename().string() + ".XXXXXX.part")).string();
+  const int fd = ::mkstemps(temp.data(), 5);
+  if (fd < 0) return failed("cannot create a file beside " + r.target + ": " + std::strerror(errno));
+  ::fchmod(fd, 0644);  // as readable as a file written plainly
   std::error_code ignored;
   try {
-    std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-    if (!out) throw PrintError("cannot create " + temp.string());
-    TracePrinter printer(out, width, height);
-    Button1Click(state, printer, r.options, run);
-    out.close();
-    if (!out) throw PrintError("cannot write " + temp.string());
+    __gnu_cxx::stdio_filebuf<char> file(fd, std::ios::out | std::ios::binary);  // closes fd
+    std::ostream out(&file);
+    {
+      TracePrinter printer(out, width, height);
+      Button1Click(state, printer, r.options, run);
+    }
+    if (!out.flush() || file.close() == nullptr) throw PrintError("cannot write " + temp);
     std::filesystem::rename(temp, target);
   } catch (const std::exception& e) {
     std::filesystem::remove(temp, ignored);

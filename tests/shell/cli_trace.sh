@@ -42,4 +42,14 @@ done
 "$hissan" print 2-any --preset ２０題 --rows 3 --trace "$scratch/preset.jsonl" --page 4800x6800 2>/dev/null
 check "a later --rows overrides the preset" test "$(grep -c '"op":"pen","style":"solid"' "$scratch/preset.jsonl")" -eq 15
 
+# A link planted under the name a temporary file beside the target could
+# take (the hidden name with this process id) is not followed: the file it
+# points at stays as it was. exec keeps the shell's pid for hissan.
+echo "not yours" >"$scratch/victim"
+bash -c 'ln -s "$1" "$2/.planted.jsonl.$$.part" && exec "$0" print 2-any --sheets 2 --seed 3 --trace "$2/planted.jsonl" \
+  --page 4800x6800' "$hissan" "$scratch/victim" "$scratch" 2>/dev/null
+check "a planted link is not followed" test "$(cat "$scratch/victim")" = "not yours"
+check "the trace is written beside it" cmp -s "$scratch/planted.jsonl" "$scratch/again.jsonl"
+check "no temporary file is left" test "$(find "$scratch" -name '.*' -type f | wc -l)" -eq 0
+
 finish
