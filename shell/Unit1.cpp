@@ -21,6 +21,7 @@
 
 #include "Unit2.h"
 #include "glyphs.h"
+#include "presets.h"
 #include "printing/sheet_print.h"
 #include "qt_printer.h"
 #include "window_controls.h"
@@ -38,26 +39,7 @@ const char* const kPop = "HGP創英角ﾎﾟｯﾌﾟ体";
 const QColor kGreen{0, 128, 0};
 const QColor kMaroon{128, 0, 0};
 
-struct Preset {
-  const char* caption;
-  int rows;
-  int columns;
-};
-// Item 13, "その他", stands for any other grid.
-constexpr std::array<Preset, 13> kPresets{{{"  ６題", 3, 2},
-                                           {"１０題", 5, 2},
-                                           {"１２題", 3, 4},
-                                           {"１５題", 5, 3},
-                                           {"２０題", 4, 5},
-                                           {"２４題", 6, 4},
-                                           {"３０題", 6, 5},
-                                           {"３５題", 7, 5},
-                                           {"４０題", 8, 5},
-                                           {"５０題", 10, 5},
-                                           {"６０題", 10, 6},
-                                           {"７０題", 10, 7},
-                                           {"８０題", 10, 8}}};
-constexpr int kOtherPreset = 13;
+constexpr int kOtherPreset = static_cast<int>(kGridPresets.size());  // "その他"
 constexpr int kDefaultPreset = 4;
 
 // Where each category button sits; glyph 0 marks a caption button.
@@ -224,7 +206,7 @@ void TForm1::buildPresetsAndTools() {
           this, &QWidget::close);
 
   QStringList items;
-  for (const Preset& p : kPresets) items << QString::fromUtf8(p.caption);
+  for (const GridPreset& p : kGridPresets) items << QString::fromUtf8(p.caption);
   items << QString::fromUtf8("その他");
   RadioGroup1 = place(new RadioGroup(QString::fromUtf8("１枚あたり"), items, this), "RadioGroup1", 472, 104, 65, 257);
   RadioGroup1->setFont(windowFont(kGothic, 12));
@@ -270,16 +252,16 @@ void TForm1::SpinEdit1Change() {
   // Each preset matches its own grid only, and the boxes are read anew for
   // every comparison because a selection here resets them through rule P.
   // A grid the teacher typed that is no preset (2 x 3, say) stays as typed.
-  for (int k = 0; k < static_cast<int>(kPresets.size()); ++k) {
-    const Preset& p = kPresets[static_cast<std::size_t>(k)];
+  for (int k = 0; k < static_cast<int>(kGridPresets.size()); ++k) {
+    const GridPreset& p = kGridPresets[static_cast<std::size_t>(k)];
     if (SpinEdit1->value() == p.rows && SpinEdit2->value() == p.columns) RadioGroup1->setItemIndex(k);
   }
 }
 
 void TForm1::RadioGroup1Click() {
   const int k = RadioGroup1->itemIndex();
-  if (k < 0 || k >= static_cast<int>(kPresets.size())) return;  // "その他" keeps the grid
-  const Preset p = kPresets[static_cast<std::size_t>(k)];
+  if (k < 0 || k >= static_cast<int>(kGridPresets.size())) return;  // "その他" keeps the grid
+  const GridPreset p = kGridPresets[static_cast<std::size_t>(k)];
   SpinEdit1->setValue(p.rows);
   SpinEdit2->setValue(p.columns);
 }

@@ -1,6 +1,7 @@
 #include "cli.h"
 
 #include <cerrno>
+#include <cstdint>
 #include <charconv>
 #include <cstdlib>
 #include <cstring>
@@ -93,8 +94,7 @@ Without arguments hissan opens its window. The commands work without a display:
       --sheets N          sheets to print, 1 to 1000 (default 1)
       --rows R            rows of problems on a sheet, 1 to 12 (default 4)
       --columns C         columns of problems on a sheet, 1 to 15 (default 5)
-      --preset CAPTION    a preset of the window: ６題 １０題 １２題 １５題 ２０題 ２４題
-                          ３０題 ３５題 ４０題 ５０題 ６０題 ７０題 ８０題 (or 6, 10 ... 80)
+      --preset CAPTION    a preset of the window: {presets}
       --name / --no-name                  name box (default on)
       --guides / --no-guides              dotted guide lines (default on)
       --illustration / --no-illustration  corner picture (default on)
@@ -115,6 +115,17 @@ Without arguments hissan opens its window. The commands work without a display:
 Exit status: 0 done, 1 the printing system or the output failed, 2 bad input
 (nothing printed).
 )";
+
+// The help with the presets of the window's list filled in.
+std::string helpText() {
+  std::string help(kHelp);
+  const std::size_t half = 6;
+  const std::string indent = "\n                          ";
+  help.replace(help.find("{presets}"), 9,
+               cli::presetNames(0, half) + indent + cli::presetNames(half, SIZE_MAX) + indent + "(or as a number: " +
+                   cli::presetNumbers() + ")");
+  return help;
+}
 
 // A full disk or a closed pipe must not pass for a finished listing.
 int writeOutput(const std::string& text) {
@@ -168,7 +179,7 @@ int dispatch(const std::string& command, std::vector<std::string> rest) {
   };
   if (command == "--help" || command == "-h" || command == "help") {
     noArguments();
-    return writeOutput(kHelp);
+    return writeOutput(helpText());
   }
   if (command == "--version") {
     noArguments();

@@ -36,6 +36,11 @@ class Arguments {
   std::optional<std::string> inlineValue_;
 };
 
+// The captions of presets from..to-1 as the window lists them, and the
+// numbers of problems all of them give, for help and error texts.
+std::string presetNames(std::size_t from, std::size_t to);
+std::string presetNumbers();
+
 int printCommand(std::vector<std::string> args);
 
 }  // namespace hissan::cli

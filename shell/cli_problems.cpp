@@ -9,30 +9,12 @@
 #include <map>
 
 #include "cli.h"
+#include "cli_internal.h"
+#include "presets.h"
 
 namespace hissan {
 
 namespace {
-
-struct Preset {
-  std::int32_t problems;
-  Grid grid;
-};
-
-// The window's list (its "その他" stands for no preset and is not one here).
-constexpr std::array<Preset, 13> kPresets{{{6, {3, 2}},
-                                           {10, {5, 2}},
-                                           {12, {3, 4}},
-                                           {15, {5, 3}},
-                                           {20, {4, 5}},
-                                           {24, {6, 4}},
-                                           {30, {6, 5}},
-                                           {35, {7, 5}},
-                                           {40, {8, 5}},
-                                           {50, {10, 5}},
-                                           {60, {10, 6}},
-                                           {70, {10, 7}},
-                                           {80, {10, 8}}}};
 
 // "  ６題", "６題", "20題" and "20" all become "20"-style ASCII digits;
 // anything else comes back unchanged enough to fail the look-up.
@@ -60,13 +42,36 @@ std::string plainPreset(std::string_view caption) {
 
 Grid presetGrid(std::string_view caption) {
   const std::string plain = plainPreset(caption);
-  for (const Preset& p : kPresets) {
-    if (plain == std::to_string(p.problems)) return p.grid;
+  for (const GridPreset& p : kGridPresets) {
+    if (plain == plainPreset(p.caption)) return {p.rows, p.columns};
   }
-  throw UsageError("unknown preset '" + std::string(caption) +
-                   "'; presets: ６題 １０題 １２題 １５題 ２０題 ２４題 ３０題 ３５題 ４０題 ５０題 ６０題 ７０題 ８０題 "
-                   "(or 6 10 12 15 20 24 30 35 40 50 60 70 80)");
+  throw UsageError("unknown preset '" + std::string(caption) + "'; presets: " + cli::presetNames(0, kGridPresets.size()) +
+                   " (or " + cli::presetNumbers() + ")");
 }
+
+namespace cli {
+
+std::string presetNames(std::size_t from, std::size_t to) {
+  std::string names;
+  for (std::size_t k = from; k < to && k < kGridPresets.size(); ++k) {
+    std::string_view caption = kGridPresets[k].caption;
+    caption.remove_prefix(std::min(caption.find_first_not_of(' '), caption.size()));
+    if (!names.empty()) names += ' ';
+    names += caption;
+  }
+  return names;
+}
+
+std::string presetNumbers() {
+  std::string numbers;
+  for (const GridPreset& p : kGridPresets) {
+    if (!numbers.empty()) numbers += ' ';
+    numbers += std::to_string(p.rows * p.columns);
+  }
+  return numbers;
+}
+
+}  // namespace cli
 
 namespace {
 

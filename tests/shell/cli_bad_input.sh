@@ -91,7 +91,7 @@ $old"
 その他
 --pdf
 $pdf"
-  "unknown preset '21'|print
+  "unknown preset '21'; presets: ６題 １０題 １２題 １５題 ２０題 ２４題 ３０題 ３５題 ４０題 ５０題 ６０題 ７０題 ８０題 (or 6 10 12 15 20 24 30 35 40 50 60 70 80)|print
 3/2
 --preset
 21

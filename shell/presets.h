@@ -1,0 +1,30 @@
+#pragma once
+// The grid presets of the window's list, which the command line offers too.
+
+#include <array>
+
+namespace hissan {
+
+struct GridPreset {
+  const char* caption;  // as the window lists it
+  int rows;
+  int columns;
+};
+
+// The window's list in its order; its last item "その他" stands for any
+// other grid and is not one of these.
+inline constexpr std::array<GridPreset, 13> kGridPresets{{{"  ６題", 3, 2},
+                                                          {"１０題", 5, 2},
+                                                          {"１２題", 3, 4},
+                                                          {"１５題", 5, 3},
+                                                          {"２０題", 4, 5},
+                                                          {"２４題", 6, 4},
+                                                          {"３０題", 6, 5},
+                                                          {"３５題", 7, 5},
+                                                          {"４０題", 8, 5},
+                                                          {"５０題", 10, 5},
+                                                          {"６０題", 10, 6},
+                                                          {"７０題", 10, 7},
+                                                          {"８０題", 10, 8}}};
+
+}  // namespace hissan
