@@ -309,7 +309,7 @@ void TForm1::printSheets(const Category& category) {
     progress->setValue(0);
   }
   PrintRun run;
-  run.title = "hissan " + std::string(category.caption.empty() ? category.id : category.caption);
+  run.title = runTitle(category);
   run.afterSheet = [&](std::int32_t sheet, std::int32_t total) {
     if (!progress) return !cancelRequested_;
     progress->setLabelText(QString::fromUtf8("%1 / %2 枚").arg(sheet).arg(total));

@@ -19,6 +19,7 @@
 #include "cli.h"
 #include "cli_internal.h"
 #include "fonts.h"
+#include "presets.h"
 #include "printing/app_state.h"
 #include "printing/sheet_print.h"
 #include "printing/trace.h"
@@ -157,9 +158,10 @@ void loadProblems(const PrintRequest& r, AppState& state) {
   state.problems.problemCount = static_cast<std::int32_t>(problems.size());
 }
 
-std::string runTitle(const PrintRequest& r) {
-  if (r.category == nullptr) return "hissan " + std::filesystem::path(r.problemsFile).filename().string();
-  return "hissan " + std::string(r.category->caption.empty() ? r.category->id : r.category->caption);
+// A problem file goes by its name, as a category by its caption.
+std::string titleOf(const PrintRequest& r) {
+  if (r.category == nullptr) return runTitle(std::filesystem::path(r.problemsFile).filename().string());
+  return runTitle(*r.category);
 }
 
 }  // namespace
@@ -282,7 +284,7 @@ int printCommand(std::vector<std::string> args) {
   state.columnsPerSheet = r.grid.columns;
   state.sheetCount = r.sheets;
   PrintRun run;
-  run.title = runTitle(r);
+  run.title = titleOf(r);
   if (r.output == Output::Trace) return printTrace(r, state, run);
   return printWithQt(r, state, run);
 }

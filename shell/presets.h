@@ -1,7 +1,12 @@
 #pragma once
-// The grid presets of the window's list, which the command line offers too.
+// What the window and the command line share about a run: the grid presets
+// of the window's list and the title a run is printed under.
 
 #include <array>
+#include <string>
+#include <string_view>
+
+#include "problems/categories.h"
 
 namespace hissan {
 
@@ -26,5 +31,14 @@ inline constexpr std::array<GridPreset, 13> kGridPresets{{{"  ６題", 3, 2},
                                                           {"６０題", 10, 6},
                                                           {"７０題", 10, 7},
                                                           {"８０題", 10, 8}}};
+
+// The print job's name: the program and what is printed.
+inline std::string runTitle(std::string_view what) { return "hissan " + std::string(what); }
+
+// A category goes by its caption, or by its id when it has none (the
+// picture buttons).
+inline std::string runTitle(const Category& category) {
+  return runTitle(category.caption.empty() ? category.id : category.caption);
+}
 
 }  // namespace hissan
