@@ -180,7 +180,9 @@ int failed(const std::string& what) {
 int printTrace(const PrintRequest& r, AppState& state, const PrintRun& run) {
   const auto [width, height] = pageSize(*r.page);
   const std::filesystem::path target(r.target);
-  std::string temp = (target.parent_path() / ("." + target.filename().string() + ".XXXXXX.part")).string();
+  std::string hidden(1, '.');  // appended, not added: GCC 12 warns wrongly about "." + name
+  hidden.append(target.filename().string()).append(".XXXXXX.part");
+  std::string temp = (target.parent_path() / hidden).string();
   const int fd = ::mkstemps(temp.data(), 5);
   if (fd < 0) return failed("cannot create a file beside " + r.target + ": " + std::strerror(errno));
   ::fchmod(fd, 0644);  // as readable as a file written plainly
