@@ -182,7 +182,7 @@ void TForm1::buildOptions() {
   name = check("name", "名前", 128, 65, kFixedSys, true);
   CheckBox2 = check("CheckBox2", "縦線", 161, 65, kFixedSys, true);
   CheckBox3 = check("CheckBox3", "カット", 194, 57, kPGothic, true);
-  // The stand-in face sets katakana a little wider than the original.
+  // The stand-in face sets katakana a little wider than the Windows one.
   QFont cut = CheckBox3->font();
   cut.setLetterSpacing(QFont::AbsoluteSpacing, -1.5);
   CheckBox3->setFont(cut);
@@ -235,7 +235,7 @@ void TForm1::buildCategoryButtons() {
     auto* b = place(new QPushButton(this), at.button, at.left, at.top, at.width, at.height);
     b->setToolTip(QString::fromUtf8(category->tooltip.data(), static_cast<qsizetype>(category->tooltip.size())));
     if (at.glyph != 0) {
-      const GlyphSpec* glyph = findGlyph(at.glyph);
+      const GlyphFace* glyph = findGlyph(at.glyph);
       b->setIcon(QIcon(QPixmap::fromImage(paintGlyph(*glyph))));
       b->setIconSize(QSize(glyph->width, glyph->height));
     } else {

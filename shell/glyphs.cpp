@@ -15,7 +15,7 @@ namespace {
 constexpr std::string_view kThreeDigitQuotientAny =
     "Q MMM; D MMM; M..; bar 1-3; OO.; OO.; bar 1-3; .OO; .OO; bar 2-3; ..M";
 
-constexpr std::array<GlyphSpec, 15> kGlyphs{{
+constexpr std::array<GlyphFace, 15> kGlyphs{{
     {'a', 58, 75, "Q MM; D MM; M.; bar 1-2; OM; OO; bar 1-2; .O", {}},
     {'b', 58, 75, "Q MM; D MM; M.; bar 1-2; MM; GM; bar 1-2; .M", {}},
     {'c', 58, 75, "Q MM; D MM; M.; bar 1-2; .M; .M; bar 1-2; .M", {}},
@@ -71,13 +71,13 @@ Diagram parse(std::string_view text) {
   return d;
 }
 
-int contentHeight(const GlyphSpec& glyph) {
+int contentHeight(const GlyphFace& glyph) {
   if (glyph.lowerDiagram.empty()) return parse(glyph.diagram).height();
   return kLowerDiagramOffset + parse(glyph.lowerDiagram).height();
 }
 
 // Top-left of the first dividend square of a diagram whose top row is at y.
-QPoint diagramOrigin(const GlyphSpec& glyph, const Diagram& d, int y) {
+QPoint diagramOrigin(const GlyphFace& glyph, const Diagram& d, int y) {
   return {(glyph.width - d.width()) / 2 + 16, y};
 }
 
@@ -124,19 +124,19 @@ void paintDiagram(QPainter& p, const Diagram& d, QPoint origin) {
 
 }  // namespace
 
-std::span<const GlyphSpec> glyphSpecs() { return kGlyphs; }
+std::span<const GlyphFace> glyphFaces() { return kGlyphs; }
 
-const GlyphSpec* findGlyph(char label) {
-  for (const GlyphSpec& g : kGlyphs)
+const GlyphFace* findGlyph(char label) {
+  for (const GlyphFace& g : kGlyphs)
     if (g.label == label) return &g;
   return nullptr;
 }
 
-QPoint glyphOrigin(const GlyphSpec& glyph) {
+QPoint glyphOrigin(const GlyphFace& glyph) {
   return diagramOrigin(glyph, parse(glyph.diagram), (glyph.height - contentHeight(glyph)) / 2);
 }
 
-QImage paintGlyph(const GlyphSpec& glyph) {
+QImage paintGlyph(const GlyphFace& glyph) {
   QImage image(glyph.width, glyph.height, QImage::Format_ARGB32_Premultiplied);
   image.fill(Qt::transparent);
   QPainter p(&image);
@@ -161,7 +161,7 @@ QImage glyphSheet() {
   font.setPixelSize(13);
   p.setFont(font);
   for (std::size_t i = 0; i < kGlyphs.size(); ++i) {
-    const GlyphSpec& g = kGlyphs[i];
+    const GlyphFace& g = kGlyphs[i];
     const int slot = static_cast<int>(i) % kFirstRow, band = static_cast<int>(i) / kFirstRow;
     const int x = slot * kCell + (kCell - g.width) / 2, y = band * rowHeights[0] + kLabel;
     p.setPen(Qt::black);

@@ -18,7 +18,7 @@
 
 namespace hissan {
 
-struct GlyphSpec {
+struct GlyphFace {
   char label;                     // 'a' .. 'o'
   int width;
   int height;
@@ -36,15 +36,15 @@ inline const QColor kGlyphMaroon{128, 0, 0};
 inline const QColor kGlyphOlive{128, 128, 0};
 inline const QColor kGlyphGrey{135, 135, 135};
 
-std::span<const GlyphSpec> glyphSpecs();
-const GlyphSpec* findGlyph(char label);
+std::span<const GlyphFace> glyphFaces();
+const GlyphFace* findGlyph(char label);
 
 // Top-left corner of the first dividend square of the (first) diagram: the
 // diagrams are centred in the glyph, which tests and the sheet rely on.
-QPoint glyphOrigin(const GlyphSpec& glyph);
+QPoint glyphOrigin(const GlyphFace& glyph);
 
 // The glyph at its size, on a transparent background.
-QImage paintGlyph(const GlyphSpec& glyph);
+QImage paintGlyph(const GlyphFace& glyph);
 
 // All fifteen side by side, each under its letter, on white; for the docs.
 QImage glyphSheet();

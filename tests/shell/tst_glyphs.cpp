@@ -63,7 +63,7 @@ void TestGlyphs::sizes_data() {
 void TestGlyphs::sizes() {
   QFETCH(char, label);
   QFETCH(QSize, size);
-  const GlyphSpec* glyph = findGlyph(label);
+  const GlyphFace* glyph = findGlyph(label);
   QVERIFY(glyph != nullptr);
   const QImage image = paintGlyph(*glyph);
   QCOMPARE(image.size(), size);
@@ -91,7 +91,7 @@ void TestGlyphs::squaresFollowTheDiagram() {
   QFETCH(char, label);
   QFETCH(QPoint, origin);
   QFETCH(QStringList, rows);
-  const GlyphSpec& glyph = *findGlyph(label);
+  const GlyphFace& glyph = *findGlyph(label);
   QCOMPARE(glyphOrigin(glyph), origin);
   const QImage image = paintGlyph(glyph);
   for (int r = 0; r < rows.size(); ++r) {
@@ -111,7 +111,7 @@ void TestGlyphs::squaresFollowTheDiagram() {
 
 void TestGlyphs::barsLieInTheGaps() {
   // (a): Q MM; D MM; M.; bar 1-2; OM; OO; bar 1-2; .O
-  const GlyphSpec& glyph = *findGlyph('a');
+  const GlyphFace& glyph = *findGlyph('a');
   const QImage image = paintGlyph(glyph);
   const QPoint o = glyphOrigin(glyph);
   const auto gapRow = [&](int afterRow) { return o.y() + 12 * afterRow + 10; };
@@ -132,7 +132,7 @@ void TestGlyphs::barsLieInTheGaps() {
 
 void TestGlyphs::zerosAreOutlined() {
   // (n): Q M00; D M0M; M..; bar 1-3; ..M
-  const GlyphSpec& glyph = *findGlyph('n');
+  const GlyphFace& glyph = *findGlyph('n');
   const QImage image = paintGlyph(glyph);
   const QPoint o = glyphOrigin(glyph);
   QCOMPARE(o, QPoint(20, 8));  // 4 rows, 45 px in 61
@@ -152,7 +152,7 @@ void TestGlyphs::zerosAreOutlined() {
 
 void TestGlyphs::lowerDiagramOfTheMix() {
   // (m): upper Q .MM; D OMM; ... and 100 px below it the diagram of (i).
-  const GlyphSpec& glyph = *findGlyph('m');
+  const GlyphFace& glyph = *findGlyph('m');
   const QImage image = paintGlyph(glyph);
   const QPoint o = glyphOrigin(glyph);
   QCOMPARE(o, QPoint(21, 3));
