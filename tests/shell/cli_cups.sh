@@ -4,12 +4,7 @@
 # without build/services.env sourced, is skipped.
 source "$(dirname "$0")/helpers.bash"
 
-if [[ -z "${HISSAN_TEST_PRINTER:-}" || -z "${HISSAN_CUPS_PDF_DIR:-}" ]]; then
-  echo "SKIPPED: no test printer; run ./test, or scripts/services.sh start and source build/services.env"
-  exit 77  # ctest's SKIP_RETURN_CODE: reported as not run, not as passed
-fi
-queue="$HISSAN_TEST_PRINTER"
-out_dir="$HISSAN_CUPS_PDF_DIR"
+require_test_printer
 check "the test queue is known to CUPS" lpstat -p "$queue" >/dev/null
 
 count_pdfs() { find "$out_dir" -maxdepth 1 -name '*.pdf' | wc -l; }

@@ -6,12 +6,7 @@
 # often it is drawn. Skipped only outside ./test, without a test printer.
 source "$(dirname "$0")/helpers.bash"
 
-if [[ -z "${HISSAN_TEST_PRINTER:-}" || -z "${HISSAN_CUPS_PDF_DIR:-}" ]]; then
-  echo "SKIPPED: no test printer; run ./test, or scripts/services.sh start and source build/services.env"
-  exit 77  # ctest's SKIP_RETURN_CODE: reported as not run, not as passed
-fi
-queue="$HISSAN_TEST_PRINTER"
-out_dir="$HISSAN_CUPS_PDF_DIR"
+require_test_printer
 # The private scheduler keeps its spool beside its socket.
 spool=/var/spool/cups
 [[ "${CUPS_SERVER:-}" == /* ]] && spool="$(dirname "$CUPS_SERVER")/spool"

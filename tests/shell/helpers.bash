@@ -41,3 +41,16 @@ run() {
 }
 
 pdf_pages() { pdfinfo "$1" 2>/dev/null | awk '/^Pages:/ {print $2}'; }
+
+# Sets queue and out_dir to the CUPS test queue and the folder its PDFs come
+# out in, or skips the test when there is none. ./test always provides them
+# (scripts/services.sh); only a run outside it, without build/services.env
+# sourced, is skipped.
+require_test_printer() {
+  if [[ -z "${HISSAN_TEST_PRINTER:-}" || -z "${HISSAN_CUPS_PDF_DIR:-}" ]]; then
+    echo "SKIPPED: no test printer; run ./test, or scripts/services.sh start and source build/services.env"
+    exit 77  # ctest's SKIP_RETURN_CODE: reported as not run, not as passed
+  fi
+  queue="$HISSAN_TEST_PRINTER"
+  out_dir="$HISSAN_CUPS_PDF_DIR"
+}
