@@ -21,7 +21,7 @@ std::int64_t checksum(const hissan::ProblemState& state) {
 }
 
 double microsecondsPerSet(const hissan::Category& category, int runs, std::int64_t& sink) {
-  hissan::ProblemState state(hissan::makeClockRandomSource(2024));
+  hissan::ProblemState state(hissan::makeSeededRandomSource(2024));
   category.generate(state);  // warm up
   const auto start = std::chrono::steady_clock::now();
   for (int k = 0; k < runs; ++k) {

@@ -2,11 +2,11 @@
 # Print benchmark: the heaviest sheet (＊÷＊, 10 x 8 problems, every option
 # on) into a PDF, for 10, 100 and 1000 sheets. Prints wall time, time and
 # bytes per sheet and peak memory. Builds nothing: give the program.
-#   bench/print_bench.sh [path/to/hissan]   (default build/release/shell/hissan)
+#   bench/print_bench.sh [path/to/hissan]   (default build/release/hissan)
 # Targets: <= 3 ms and <= 20 KB a sheet; peak memory < 150 MB and flat.
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-hissan="${1:-$here/build/release/shell/hissan}"
+hissan="${1:-$here/build/release/hissan}"
 [[ -x "$hissan" ]] || { echo "print_bench: no program at $hissan (build it first)" >&2; exit 1; }
 [[ -x /usr/bin/time ]] || { echo "print_bench: /usr/bin/time missing (scripts/deps.sh test)" >&2; exit 1; }
 work="$(mktemp -d)"

@@ -6,7 +6,7 @@
 #include <cstdint>
 
 #include "problems/problem_table.h"
-#include "surface.h"
+#include "printing/surface.h"
 
 namespace hissan {
 
@@ -28,7 +28,9 @@ struct AppState {
   std::int32_t digitWidth = 0;
   std::int32_t digitHeight = 0;
 
-  // The scratch slot `image`: the store slot whose picture it holds a copy of.
+  // The scratch slot `image`: the number of the store slot whose picture is
+  // drawn next (the store's pictures never change, so the number stands for
+  // a copy).
   PictureSlot image = kNoPicture;
 };
 

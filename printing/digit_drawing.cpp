@@ -1,6 +1,7 @@
-#include "digit_drawing.h"
+#include "printing/digit_drawing.h"
 
-#include "sheet_layout.h"
+#include "printing/pictures.h"
+#include "printing/sheet_layout.h"
 
 namespace hissan {
 namespace {
@@ -19,12 +20,6 @@ void drawDigitsFrom(AppState& state, DrawingSurface& surface, std::int32_t value
 }
 
 }  // namespace
-
-PictureSlot digitPictureSlot(std::int32_t digit) {
-  if (digit == 0) return 20;
-  if (digit >= 1 && digit <= 9) return 10 + digit;
-  return kNoPicture;
-}
 
 void print02Click(AppState& state) {
   const PictureSlot slot = digitPictureSlot(state.digitValue);

@@ -7,20 +7,16 @@
 #include <cstdint>
 #include <string>
 
-#include "app_state.h"
-#include "surface.h"
+#include "printing/app_state.h"
+#include "printing/surface.h"
 
 namespace hissan {
 
 // Font of the typeset digit under each handwritten picture.
 inline constexpr const char* kDigitFont = "HGS教科書体";
 
-// Store slot of the handwritten picture of digit 0..9 (Image20 for 0,
-// Image11..Image19 for 1..9); kNoPicture for anything else.
-PictureSlot digitPictureSlot(std::int32_t digit);
-
-// Copies the picture of state.digitValue into state.image; a value outside
-// 0..9 leaves image as it is. Draws nothing.
+// Puts the slot of the picture of state.digitValue into state.image; a value
+// outside 0..9 leaves image as it is. Draws nothing.
 void print02Click(AppState& state);
 
 // Sets the digit font (height digitHeight / 5 + digitHeight) and, for a

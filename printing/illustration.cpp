@@ -1,4 +1,6 @@
-#include "illustration.h"
+#include "printing/illustration.h"
+
+#include "printing/pictures.h"
 
 namespace hissan {
 

@@ -1,6 +1,6 @@
-#include "problem_drawing.h"
+#include "printing/problem_drawing.h"
 
-#include "digit_drawing.h"
+#include "printing/digit_drawing.h"
 
 namespace hissan {
 namespace {

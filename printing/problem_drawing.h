@@ -5,9 +5,9 @@
 #include <cstdint>
 #include <string>
 
-#include "app_state.h"
-#include "sheet_layout.h"
-#include "surface.h"
+#include "printing/app_state.h"
+#include "printing/sheet_layout.h"
+#include "printing/surface.h"
 
 namespace hissan {
 

@@ -1,4 +1,4 @@
-#include "sheet_layout.h"
+#include "printing/sheet_layout.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -100,8 +100,8 @@ std::int32_t usableProblemCount(const ProblemState& problems) {
 SheetMetrics computeSheetMetrics(AppState& state, std::int32_t pageWidth, std::int32_t pageHeight,
                                  bool answerStrip) {
   checkPage(pageWidth, pageHeight);
-  state.rowsPerSheet = std::clamp(state.rowsPerSheet, kMinRowsPerSheet, kMaxRowsPerSheet);
-  state.columnsPerSheet = std::clamp(state.columnsPerSheet, kMinColumnsPerSheet, kMaxColumnsPerSheet);
+  state.rowsPerSheet = kRowRange.clamp(state.rowsPerSheet);
+  state.columnsPerSheet = kColumnRange.clamp(state.columnsPerSheet);
 
   SheetMetrics m;
   m.pageWidth = pageWidth;

@@ -6,17 +6,11 @@
 
 #include <cstdint>
 
-#include "app_state.h"
+#include "printing/app_state.h"
+#include "printing/grid.h"
 
 namespace hissan {
 
-// The grid the layout accepts. Values outside are clamped (and written back
-// to the AppState) so the row-pitch search always ends and the problem
-// numbers stay in range.
-inline constexpr std::int32_t kMinRowsPerSheet = 1;
-inline constexpr std::int32_t kMaxRowsPerSheet = 12;
-inline constexpr std::int32_t kMinColumnsPerSheet = 1;
-inline constexpr std::int32_t kMaxColumnsPerSheet = 15;
 // A page side beyond this is not a printer's page; it would also overflow
 // the 32-bit arithmetic of the layout.
 inline constexpr std::int32_t kMaxPageSide = 1'000'000;
@@ -57,7 +51,8 @@ std::int32_t digitCount(std::int32_t v, std::int32_t most);
 std::int32_t usableProblemCount(const ProblemState& problems);
 
 // Lays out one sheet for a printable page of width x height device pixels.
-// Clamps rowsPerSheet to 1..12 and columnsPerSheet to 1..15 in `state`,
+// Clamps rowsPerSheet and columnsPerSheet in `state` to the grid of grid.h
+// (so the row-pitch search always ends and the problem numbers stay in range),
 // and stores digitWidth and digitHeight there. Throws PrintError for a page
 // side outside 1..kMaxPageSide.
 SheetMetrics computeSheetMetrics(AppState& state, std::int32_t pageWidth, std::int32_t pageHeight,

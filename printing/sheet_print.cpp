@@ -1,8 +1,9 @@
-#include "sheet_print.h"
+#include "printing/sheet_print.h"
 
-#include "illustration.h"
-#include "problem_drawing.h"
-#include "sheet_layout.h"
+#include "printing/illustration.h"
+#include "printing/pictures.h"
+#include "printing/problem_drawing.h"
+#include "printing/sheet_layout.h"
 
 namespace hissan {
 namespace {
@@ -58,7 +59,7 @@ void Button1Click(AppState& state, Printer& printer, const SheetOptions& options
   for (std::int32_t s = 1; s <= sheets; ++s) {
     const SheetMetrics metrics =
         computeSheetMetrics(state, printer.pageWidth(), printer.pageHeight(), options.answers);
-    printer.beginDoc(run.title + " " + std::to_string(s) + "/" + std::to_string(sheets));
+    printer.beginDoc(DocumentTitle{run.title, s, sheets});
     try {
       drawSheet(state, printer.canvas(), metrics, options, s);
       printer.endDoc();

@@ -4,15 +4,17 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
 
-#include "app_state.h"
+#include "printing/app_state.h"
+#include "problems/categories.h"
 #include "problems/problem_table.h"
-#include "surface.h"
+#include "printing/surface.h"
 
 namespace hissan {
 
 struct PrintRun {
-  // Each document is titled "<title> s/N" for the print queue.
+  // The run's title; each sheet's document carries it with its number.
   std::string title = "hissan";
   // Called after each finished sheet; returning false stops the run there.
   std::function<bool(std::int32_t sheet, std::int32_t sheets)> afterSheet;
@@ -20,10 +22,15 @@ struct PrintRun {
 
 // Font of the answer strip.
 inline constexpr const char* kAnswerFont = "FC数字書体05";
-// Store slots of the name box: the handwritten label and its two brackets.
-inline constexpr PictureSlot kNameLabelPicture = 41;
-inline constexpr PictureSlot kNameOpenPicture = 42;
-inline constexpr PictureSlot kNameClosePicture = 43;
+
+// The title a run is printed under: the program and what is printed.
+inline std::string runTitle(std::string_view what) { return "hissan " + std::string(what); }
+
+// A category goes by its caption, or by its id when it has none (the
+// picture buttons).
+inline std::string runTitle(const Category& category) {
+  return runTitle(category.caption.empty() ? category.id : category.caption);
+}
 
 // The quotient, and when the remainder is not 0, "･･･" and the remainder:
 // "13･･･4" for 95 / 7, "12" for 96 / 8.

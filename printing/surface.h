@@ -21,7 +21,7 @@ struct PixelRect {
 };
 
 // Picture slots of the store are numbered 1..50 (Image1..Image50); 0 means
-// "nothing", which is what the scratch slot holds before its first copy.
+// "nothing", which is what the scratch slot holds before anything is put in it.
 using PictureSlot = std::int32_t;
 inline constexpr PictureSlot kNoPicture = 0;
 
@@ -47,14 +47,30 @@ class PrintError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+// What a printer document is called: the run's title and, for one sheet of
+// it, the sheet's number and the run's count, kept apart so that a queue can
+// show "hissan Ⅲ÷Ⅱ 2/5" and a file can be titled "hissan Ⅲ÷Ⅱ".
+struct DocumentTitle {
+  std::string run;
+  std::int32_t sheet = 0;  // 0: the document stands for the whole run
+  std::int32_t sheets = 0;
+
+  // "<run> <sheet>/<sheets>", or the run's title alone without a sheet.
+  std::string text() const {
+    if (sheet <= 0 || run.empty()) return run;
+    return run + " " + std::to_string(sheet) + "/" + std::to_string(sheets);
+  }
+  friend bool operator==(const DocumentTitle&, const DocumentTitle&) = default;
+};
+
 class Printer {
  public:
   virtual ~Printer() = default;
   // The printable area, in device pixels, as the printer reports it now.
   virtual std::int32_t pageWidth() = 0;
   virtual std::int32_t pageHeight() = 0;
-  // One document per sheet. title names it for the print queue.
-  virtual void beginDoc(const std::string& title) = 0;
+  // One document per sheet; the title names it for the print queue.
+  virtual void beginDoc(const DocumentTitle& title) = 0;
   virtual void endDoc() = 0;
   virtual void abortDoc() = 0;
   virtual DrawingSurface& canvas() = 0;

@@ -1,10 +1,12 @@
-#include "trace.h"
+#include "printing/trace.h"
+
+#include "printing/pictures.h"
 
 namespace hissan {
 namespace {
 
 std::string pictureName(PictureSlot slot) {
-  if (slot < 1 || slot > 50) return "none";
+  if (pictureAt(slot) == nullptr) return "none";
   return "Image" + std::to_string(slot);
 }
 
@@ -53,11 +55,12 @@ void TracePrinter::writePoint(const char* op, std::int32_t x, std::int32_t y) {
             "}");
 }
 
-void TracePrinter::beginDoc(const std::string& title) {
-  if (title.empty()) {
+void TracePrinter::beginDoc(const DocumentTitle& title) {
+  const std::string text = title.text();
+  if (text.empty()) {
     writeLine(R"({"op":"begin"})");
   } else {
-    writeLine(R"({"op":"begin","title":)" + jsonString(title) + "}");
+    writeLine(R"({"op":"begin","title":)" + jsonString(text) + "}");
   }
 }
 

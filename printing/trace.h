@@ -22,7 +22,7 @@
 #include <string>
 #include <string_view>
 
-#include "surface.h"
+#include "printing/surface.h"
 
 namespace hissan {
 
@@ -36,7 +36,7 @@ class TracePrinter final : public Printer, public DrawingSurface {
   // Printer
   std::int32_t pageWidth() override { return width_; }
   std::int32_t pageHeight() override { return height_; }
-  void beginDoc(const std::string& title) override;
+  void beginDoc(const DocumentTitle& title) override;
   void endDoc() override;
   void abortDoc() override;
   DrawingSurface& canvas() override { return *this; }

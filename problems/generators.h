@@ -3,7 +3,7 @@
 // whose click it is. Each reseeds state.random, sets problemCount (300, or
 // 220 for Button30Click) and overwrites slots 1..problemCount.
 
-#include "problem_table.h"
+#include "problems/problem_table.h"
 
 namespace hissan {
 

@@ -7,7 +7,7 @@
 #include <memory>
 #include <stdexcept>
 
-#include "random_source.h"
+#include "problems/random_source.h"
 
 namespace hissan {
 

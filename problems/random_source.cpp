@@ -1,4 +1,4 @@
-#include "random_source.h"
+#include "problems/random_source.h"
 
 #include <chrono>
 #include <random>
@@ -16,9 +16,9 @@ std::uint64_t mix(std::uint64_t x) {
   return x ^ (x >> 31);
 }
 
-class ClockRandomSource final : public RandomSource {
+class MersenneRandomSource final : public RandomSource {
  public:
-  explicit ClockRandomSource(std::optional<std::uint64_t> fixedSeed) : fixedSeed_(fixedSeed) {
+  explicit MersenneRandomSource(std::optional<std::uint64_t> fixedSeed) : fixedSeed_(fixedSeed) {
     seedRandomFromClock();
   }
 
@@ -48,8 +48,14 @@ class ClockRandomSource final : public RandomSource {
 
 }  // namespace
 
-std::unique_ptr<RandomSource> makeClockRandomSource(std::optional<std::uint64_t> fixedSeed) {
-  return std::make_unique<ClockRandomSource>(fixedSeed);
+std::unique_ptr<RandomSource> makeClockRandomSource() { return std::make_unique<MersenneRandomSource>(std::nullopt); }
+
+std::unique_ptr<RandomSource> makeSeededRandomSource(std::uint64_t seed) {
+  return std::make_unique<MersenneRandomSource>(seed);
+}
+
+std::unique_ptr<RandomSource> makeRandomSource(std::optional<std::uint64_t> seed) {
+  return std::make_unique<MersenneRandomSource>(seed);
 }
 
 }  // namespace hissan

@@ -1,7 +1,7 @@
 #pragma once
 // The random source behind every generator and the illustration choice.
 // An interface so that tests can script the draws and the command line can
-// fix the seed; the program itself uses the clock-seeded form.
+// fix the seed; the window uses the clock-seeded form.
 
 #include <cstdint>
 #include <memory>
@@ -19,7 +19,12 @@ class RandomSource {
   virtual std::int32_t randomBelow(std::int32_t n) = 0;
 };
 
-// Clock-seeded source; with a seed, every reseed is derived from it.
-std::unique_ptr<RandomSource> makeClockRandomSource(std::optional<std::uint64_t> fixedSeed = std::nullopt);
+// The program's source: every reseed reads the clock.
+std::unique_ptr<RandomSource> makeClockRandomSource();
+// A repeatable source: every reseed is derived from seed and the number of
+// reseeds before it, so a seeded run repeats draw for draw.
+std::unique_ptr<RandomSource> makeSeededRandomSource(std::uint64_t seed);
+// Seeded when a seed is given, clock-seeded otherwise.
+std::unique_ptr<RandomSource> makeRandomSource(std::optional<std::uint64_t> seed);
 
 }  // namespace hissan

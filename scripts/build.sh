@@ -1,20 +1,25 @@
 #!/usr/bin/env bash
-# Configures (once) and builds one build tree incrementally; prints the
-# compiler's output only when the build fails.
+# Configures and builds one build tree incrementally; prints the compiler's
+# output only when the build fails. A tree configured with other flags than
+# these (an older checkout, a changed script) is configured again.
 # Usage: scripts/build.sh release|asan [TARGET...]
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+usage() { echo "usage: scripts/build.sh release|asan [TARGET...]" >&2; exit 2; }
+(($# >= 1)) || usage
 kind="$1"; shift
 build="$here/build/$kind"
 case "$kind" in
   release) flags=(-DCMAKE_BUILD_TYPE=Release) ;;
   asan)    flags=(-DCMAKE_BUILD_TYPE=Debug -DHISSAN_SANITIZE=ON) ;;
-  *) echo "build.sh: unknown build kind '$kind' (release or asan)" >&2; exit 2 ;;
+  *) echo "build.sh: unknown build kind '$kind'" >&2; usage ;;
 esac
 log="$(mktemp)"
 trap 'rm -f "$log"' EXIT
-if [[ ! -f "$build/build.ninja" ]]; then
+stamp="$build/.hissan-configured-with"
+if [[ ! -f "$build/build.ninja" || "$(cat "$stamp" 2>/dev/null)" != "${flags[*]}" ]]; then
   cmake -S "$here" -B "$build" -G Ninja "${flags[@]}" >"$log" 2>&1 || { cat "$log" >&2; exit 1; }
+  echo "${flags[*]}" >"$stamp"
 fi
 targets=()
 for t in "$@"; do targets+=(--target "$t"); done

@@ -5,8 +5,7 @@
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 out="$(realpath -m "${1:-$here/docs/glyphs.png}")"
-"$here/scripts/build.sh" release tst_glyphs
+"$here/scripts/build.sh" release glyph_sheet
 mkdir -p "$(dirname "$out")"
-QT_QPA_PLATFORM=offscreen HISSAN_GLYPHS_PNG="$out" \
-  "$here/build/release/tests/shell/tst_glyphs" sheet >/dev/null
+QT_QPA_PLATFORM=offscreen "$here/build/release/window/glyph_sheet" "$out"
 echo "$out"

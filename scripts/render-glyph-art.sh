@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Renders the handwritten-looking raster pictures of the picture store (digits,
 # signs, the name-box label and its brackets) from the Klee One handwriting
-# font, so the program itself never needs the font. The results are committed
-# under assets/; run this again only to change the artwork.
+# font, so that the pictures look the same wherever the program runs. The
+# results are committed under assets/; run this again only to change the
+# artwork.
 #
 # Usage: scripts/render-glyph-art.sh [output-assets-dir]
 # Needs: ImageMagick 6 (convert), fonts-klee.

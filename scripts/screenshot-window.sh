@@ -28,7 +28,7 @@ here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 bin="${1:-}"
 if [[ -z "$bin" ]]; then
   "$here/scripts/build.sh" release hissan
-  bin="$here/build/release/shell/hissan"
+  bin="$here/build/release/hissan"
 fi
 out="$(realpath -m "${2:-$here/docs/window.png}")"
 mkdir -p "$(dirname "$out")"

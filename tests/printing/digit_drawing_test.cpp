@@ -2,7 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "printing/recording.h"
+#include "printing/pictures.h"
+#include "support/recording.h"
 #include "printing_test_support.h"
 
 namespace hissan {
@@ -53,6 +54,8 @@ TEST(DrawDigit, PictureOfEachDigit) {
     drawDigit(*state, printer, digit, 0, 0);
     EXPECT_EQ(printer.calls().back().picture, digitPictureSlot(digit));
     EXPECT_EQ(printer.calls().at(1).text, std::to_string(digit));
+    // The picture drawn over the typeset digit is the same digit's file.
+    EXPECT_EQ(pictureAt(printer.calls().back().picture)->asset, "digits/digit-" + std::to_string(digit) + ".png");
   }
 }
 

@@ -4,6 +4,7 @@
 
 #include <set>
 
+#include "printing/pictures.h"
 #include "printing_test_support.h"
 
 namespace hissan {
@@ -20,8 +21,12 @@ TEST(IllustrationSlots, ThirtyTwoDistinctIllustrationSlots) {
       EXPECT_EQ(illustrationSlot(n), range.firstSlot + (n - range.firstNumber)) << "illustration " << n;
     }
   }
-  const std::set<PictureSlot> distinct(kIllustrationSlots.begin(), kIllustrationSlots.end());
-  EXPECT_EQ(distinct.size(), kIllustrationSlots.size());
+  std::set<PictureSlot> distinct;
+  for (std::int32_t n = 1; n <= kIllustrationCount; ++n) {
+    distinct.insert(illustrationSlot(n));
+    EXPECT_EQ(pictureAt(illustrationSlot(n))->kind, PictureKind::Illustration) << n;
+  }
+  EXPECT_EQ(distinct.size(), std::size_t{32});
   EXPECT_EQ(illustrationSlot(0), kNoPicture);
   EXPECT_EQ(illustrationSlot(33), kNoPicture);
   static_assert(illustrationSlot(32) == 50);
@@ -31,15 +36,15 @@ TEST(IllustrationSlots, ThirtyTwoDistinctIllustrationSlots) {
 TEST(Print03Click, ReseedsAndCopiesTheDrawnIllustration) {
   std::vector<std::int32_t> draws;
   for (std::int32_t d = 0; d < kIllustrationCount; ++d) draws.push_back(d);
-  std::int32_t reseeds = 0;
-  std::vector<std::int32_t> ranges;
-  AppState state(std::make_unique<testing::ScriptedRandom>(draws, &reseeds, &ranges));
+  auto source = std::make_unique<testing::ScriptedRandomSource>(draws);
+  const testing::ScriptedRandomSource& random = *source;
+  AppState state(std::move(source));
   for (std::int32_t d = 0; d < kIllustrationCount; ++d) {
     print03Click(state);
-    EXPECT_EQ(state.image, kIllustrationSlots[static_cast<std::size_t>(d)]) << "draw " << d;
-    EXPECT_EQ(reseeds, d + 1);
+    EXPECT_EQ(state.image, illustrationSlot(d + 1)) << "draw " << d;
+    EXPECT_EQ(random.reseeds(), d + 1);
   }
-  EXPECT_EQ(ranges, std::vector<std::int32_t>(kIllustrationCount, 32));
+  EXPECT_EQ(random.ranges(), std::vector<std::int32_t>(kIllustrationCount, 32));
 }
 
 }  // namespace

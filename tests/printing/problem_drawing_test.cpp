@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "printing/recording.h"
+#include "support/recording.h"
 #include "printing_test_support.h"
 
 namespace hissan {

@@ -1,4 +1,4 @@
-#include "printing/recording.h"
+#include "support/recording.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@ namespace hissan {
 namespace {
 
 void drawSomething(RecordingPrinter& p) {
-  p.beginDoc("one");
+  p.beginDoc(DocumentTitle{"one"});
   p.setPen(PenStyle::Dotted, 2);
   p.moveTo(1, 2);
   p.lineTo(3, 4);
@@ -21,7 +21,7 @@ TEST(RecordingPrinter, KeepsEveryCallAsAValue) {
   EXPECT_EQ(p.pageHeight(), 200);
   EXPECT_EQ(&p.canvas(), static_cast<DrawingSurface*>(&p));
   drawSomething(p);
-  p.beginDoc("two");
+  p.beginDoc(DocumentTitle{"two"});
   p.setFont("F", 9);
   p.textOut(5, 6, "x");
   p.stretchPicture(42, {1, 2, 3, 4});
@@ -52,7 +52,7 @@ TEST(RecordingPrinter, KeepsEveryCallAsAValue) {
 TEST(RecordingPrinter, FailsOnceAtTheChosenCall) {
   RecordingPrinter p(100, 200);
   p.failAtCall(2, "jammed");
-  p.beginDoc("one");
+  p.beginDoc(DocumentTitle{"one"});
   p.setPen(PenStyle::Dotted, 2);
   EXPECT_THROW(p.moveTo(1, 2), PrintError);
   p.lineTo(3, 4);
@@ -62,7 +62,7 @@ TEST(RecordingPrinter, FailsOnceAtTheChosenCall) {
   p.clear();
   EXPECT_TRUE(p.calls().empty());
   p.failAtCall(0);
-  EXPECT_THROW(p.beginDoc("again"), PrintError);
+  EXPECT_THROW(p.beginDoc(DocumentTitle{"again"}), PrintError);
   drawSomething(p);
   EXPECT_EQ(p.calls().size(), 5u);
 }

@@ -5,7 +5,8 @@
 #include <algorithm>
 
 #include "printing/illustration.h"
-#include "printing/recording.h"
+#include "printing/pictures.h"
+#include "support/recording.h"
 #include "printing/sheet_layout.h"
 #include "printing_test_support.h"
 

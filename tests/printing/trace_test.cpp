@@ -18,8 +18,8 @@ TEST(TracePrinter, OneLinePerCall) {
     const char* line;
   };
   const Case cases[] = {
-      {[](TracePrinter& t) { t.beginDoc(""); }, R"({"op":"begin"})"},
-      {[](TracePrinter& t) { t.beginDoc("hissan 1/3"); }, R"({"op":"begin","title":"hissan 1/3"})"},
+      {[](TracePrinter& t) { t.beginDoc(DocumentTitle{}); }, R"({"op":"begin"})"},
+      {[](TracePrinter& t) { t.beginDoc(DocumentTitle{"hissan", 1, 3}); }, R"({"op":"begin","title":"hissan 1/3"})"},
       {[](TracePrinter& t) { t.endDoc(); }, R"({"op":"end"})"},
       {[](TracePrinter& t) { t.abortDoc(); }, R"({"op":"abort"})"},
       {[](TracePrinter& t) { t.setFont("HGS教科書体", 261); }, R"({"op":"font","family":"HGS教科書体","height":261})"},
@@ -54,7 +54,7 @@ TEST(TracePrinter, EscapesStrings) {
 
   std::ostringstream out;
   TracePrinter trace(out, 1, 1);
-  trace.beginDoc("say \"hi\"");
+  trace.beginDoc(DocumentTitle{"say \"hi\""});
   EXPECT_EQ(out.str(), "{\"op\":\"begin\",\"title\":\"say \\\"hi\\\"\"}\n");
 }
 
@@ -65,7 +65,7 @@ TEST(TracePrinter, TinyRun) {
   state->digitWidth = 155;
   std::ostringstream out;
   TracePrinter trace(out, 4800, 6800);
-  trace.beginDoc("t 1/1");
+  trace.beginDoc(DocumentTitle{"t 1/1"});
   drawDigit(*state, trace, 7, 1000, 2000);
   trace.endDoc();
   EXPECT_EQ(out.str(),
@@ -127,19 +127,19 @@ TEST(TracePrinter, FlushesEachDocumentAndReportsAFailedStream) {
   FlushCounter buffer;
   std::ostream out(&buffer);
   TracePrinter trace(out, 4800, 6800);
-  trace.beginDoc("a");
+  trace.beginDoc(DocumentTitle{"a"});
   trace.moveTo(1, 2);
   EXPECT_EQ(buffer.flushes, 0);
   trace.endDoc();
   EXPECT_EQ(buffer.flushes, 1);
-  trace.beginDoc("b");
+  trace.beginDoc(DocumentTitle{"b"});
   trace.abortDoc();
   EXPECT_EQ(buffer.flushes, 2);
 
   std::ostringstream broken;
   broken.setstate(std::ios::badbit);
   TracePrinter failing(broken, 4800, 6800);
-  EXPECT_THROW(failing.beginDoc("x"), PrintError);
+  EXPECT_THROW(failing.beginDoc(DocumentTitle{"x"}), PrintError);
 }
 
 }  // namespace

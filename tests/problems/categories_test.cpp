@@ -4,40 +4,15 @@
 
 #include <set>
 #include <string>
+#include <cstdint>
 #include <string_view>
 
 #include "problems/categories.h"
 #include "problems/generators.h"
+#include "problems/random_source.h"
 
 namespace hissan {
 namespace {
-
-struct Expected {
-  std::string_view button;
-  std::string_view caption;
-  std::string_view generatorName;
-  Generator generate;
-};
-
-// In the window's order: picture buttons, then the upper and lower caption rows.
-const Expected kWindowOrder[] = {
-    {"BitBtn18", "", "Button15Click", Button15Click}, {"BitBtn2", "", "Button16Click", Button16Click},
-    {"BitBtn3", "", "Button2Click", Button2Click},    {"BitBtn5", "", "Button5Click", Button5Click},
-    {"BitBtn6", "", "Button6Click", Button6Click},    {"BitBtn7", "", "Button17Click", Button17Click},
-    {"BitBtn8", "", "Button7Click", Button7Click},    {"BitBtn12", "", "Button8Click", Button8Click},
-    {"BitBtn13", "", "Button9Click", Button9Click},   {"BitBtn14", "", "Button18Click", Button18Click},
-    {"BitBtn15", "", "Button10Click", Button10Click}, {"BitBtn16", "", "Button11Click", Button11Click},
-    {"BitBtn17", "", "Button12Click", Button12Click}, {"BitBtn20", "", "Button13Click", Button13Click},
-    {"BitBtn10", "", "Button14Click", Button14Click},
-    {"BitBtn33", "＊÷Ⅰ", "Button31Click", Button31Click}, {"BitBtn26", "Ⅳ÷Ⅰ", "Button24Click", Button24Click},
-    {"BitBtn27", "Ⅴ÷Ⅰ", "Button25Click", Button25Click}, {"BitBtn28", "Ⅵ÷Ⅰ", "Button26Click", Button26Click},
-    {"BitBtn35", "Ⅲ÷Ⅲ", "Button33Click", Button33Click}, {"BitBtn23", "Ⅳ÷Ⅲ", "Button21Click", Button21Click},
-    {"BitBtn24", "Ⅴ÷Ⅲ", "Button22Click", Button22Click},
-    {"BitBtn32", "＊÷＊", "Button30Click", Button30Click}, {"BitBtn34", "Ⅱ÷Ⅱ", "Button32Click", Button32Click},
-    {"BitBtn21", "Ⅲ÷Ⅱ", "Button19Click", Button19Click}, {"BitBtn22", "Ⅳ÷Ⅱ", "Button20Click", Button20Click},
-    {"BitBtn30", "Ⅴ÷Ⅱ", "Button28Click", Button28Click}, {"BitBtn31", "Ⅴ÷Ⅳ", "Button29Click", Button29Click},
-    {"BitBtn25", "Ⅵ÷Ⅳ", "Button23Click", Button23Click},
-};
 
 bool isPrintableAscii(std::string_view s) {
   for (const char ch : s) {
@@ -46,19 +21,50 @@ bool isPrintableAscii(std::string_view s) {
   return !s.empty();
 }
 
-TEST(Categories, ListAllTwentyNineInWindowOrder) {
+TEST(Categories, TwentyNineNamedForPeople) {
   const auto all = categories();
-  ASSERT_EQ(all.size(), std::size(kWindowOrder));
-  for (std::size_t k = 0; k < all.size(); ++k) {
-    const Category& c = all[k];
-    const Expected& e = kWindowOrder[k];
-    EXPECT_EQ(c.button, e.button) << k;
-    EXPECT_EQ(c.caption, e.caption) << c.button;
-    EXPECT_EQ(c.generatorName, e.generatorName) << c.button;
-    EXPECT_EQ(c.generate, e.generate) << c.button;
+  ASSERT_EQ(all.size(), 29u);
+  std::set<std::string_view> generators;
+  for (const Category& c : all) {
     EXPECT_TRUE(isPrintableAscii(c.id)) << c.button;
     EXPECT_FALSE(c.description.empty()) << c.button;
     EXPECT_GT(c.tooltip.size(), c.description.size()) << c.button << ": the tooltip says more";
+    EXPECT_TRUE(c.generatorName.starts_with("Button") && c.generatorName.ends_with("Click")) << c.generatorName;
+    EXPECT_TRUE(generators.insert(c.generatorName).second) << c.generatorName;
+  }
+}
+
+// Digits a caption allows: Ⅰ..Ⅵ are one to six digits, ＊ any size.
+std::int32_t digitsAllowed(std::string_view numeral) {
+  const std::string_view numerals[] = {"Ⅰ", "Ⅱ", "Ⅲ", "Ⅳ", "Ⅴ", "Ⅵ"};
+  for (std::size_t k = 0; k < std::size(numerals); ++k) {
+    if (numeral == numerals[k]) return static_cast<std::int32_t>(k + 1);
+  }
+  EXPECT_EQ(numeral, "＊");
+  return 7;
+}
+
+std::int32_t digitsOf(std::int32_t v) { return static_cast<std::int32_t>(std::to_string(v).size()); }
+
+// A caption button prints what its caption says: dividends and divisors of
+// at most the digits its numerals name; a picture button, one-digit divisors.
+TEST(Categories, EverySetIsWhatItsButtonSays) {
+  for (const Category& c : categories()) {
+    ProblemState state(makeSeededRandomSource(5));
+    c.generate(state);
+    std::int32_t dividendDigits = 3, divisorDigits = 1;
+    if (!c.caption.empty()) {
+      const auto split = c.caption.find("÷");
+      ASSERT_NE(split, std::string_view::npos) << c.caption;
+      dividendDigits = digitsAllowed(c.caption.substr(0, split));
+      divisorDigits = digitsAllowed(c.caption.substr(split + std::string_view("÷").size()));
+    }
+    ASSERT_GT(state.problemCount, 0) << c.id;
+    for (std::int32_t k = 1; k <= state.problemCount; ++k) {
+      const DivisionProblem& p = state.slot(k);
+      EXPECT_LE(digitsOf(p.divisor), divisorDigits) << c.id << " slot " << k;
+      EXPECT_LE(digitsOf(p.dividend), dividendDigits) << c.id << " slot " << k;
+    }
   }
 }
 

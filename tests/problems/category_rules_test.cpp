@@ -13,7 +13,7 @@
 #include <string>
 #include <string_view>
 
-#include "fake_random.h"
+#include "support/random_sources.h"
 #include "problem_checks.h"
 #include "problems/generators.h"
 
@@ -130,8 +130,8 @@ TEST_P(CategoryRules, LeavesSlotsAboveTheCountUntouched) {
 
 TEST_P(CategoryRules, EachRunIsFreshAndASeedRepeatsBitForBit) {
   const RuleCase& c = GetParam();
-  ProblemState a(makeClockRandomSource(41));
-  ProblemState b(makeClockRandomSource(41));
+  ProblemState a(makeSeededRandomSource(41));
+  ProblemState b(makeSeededRandomSource(41));
   c.generate(a);
   c.generate(b);
   EXPECT_EQ(a.ProblemTable, b.ProblemTable);

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "fake_random.h"
+#include "support/random_sources.h"
 #include "problem_checks.h"
 #include "problems/generators.h"
 

@@ -10,7 +10,7 @@
 #include <string>
 #include <utility>
 
-#include "fake_random.h"
+#include "support/random_sources.h"
 #include "problem_checks.h"
 #include "problems/generators.h"
 

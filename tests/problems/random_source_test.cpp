@@ -27,7 +27,7 @@ class RandomBelowUniform : public ::testing::TestWithParam<ChiSquareCase> {};
 
 TEST_P(RandomBelowUniform, PassesChiSquareAndStaysInRange) {
   const auto [n, critical] = GetParam();
-  auto source = makeClockRandomSource(20240601);
+  auto source = makeSeededRandomSource(20240601);
   const int perValue = 2000;
   std::vector<int> counts(static_cast<std::size_t>(n), 0);
   for (const std::int32_t v : drawMany(*source, n, perValue * n)) {
@@ -45,7 +45,7 @@ INSTANTIATE_TEST_SUITE_P(SmallRanges, RandomBelowUniform,
                                            ChiSquareCase{7, 22.46}, ChiSquareCase{10, 27.88}));
 
 TEST(RandomBelow, LargeRangesStayBelowN) {
-  auto source = makeClockRandomSource(5);
+  auto source = makeSeededRandomSource(5);
   for (const std::int32_t n : {1, 9999998, std::numeric_limits<std::int32_t>::max()}) {
     for (const std::int32_t v : drawMany(*source, n, 5000)) {
       ASSERT_GE(v, 0);
@@ -55,15 +55,15 @@ TEST(RandomBelow, LargeRangesStayBelowN) {
 }
 
 TEST(RandomBelow, RefusesEmptyRanges) {
-  auto source = makeClockRandomSource(5);
+  auto source = makeSeededRandomSource(5);
   for (const std::int32_t n : {0, -1, std::numeric_limits<std::int32_t>::min()}) {
     EXPECT_THROW(source->randomBelow(n), std::invalid_argument) << n;
   }
 }
 
 TEST(SeededSource, RepeatsAcrossSourcesAndChangesWithEachReseed) {
-  auto a = makeClockRandomSource(99);
-  auto b = makeClockRandomSource(99);
+  auto a = makeSeededRandomSource(99);
+  auto b = makeSeededRandomSource(99);
   const auto firstA = drawMany(*a, 1000000, 50);
   EXPECT_EQ(firstA, drawMany(*b, 1000000, 50));
 
@@ -73,7 +73,7 @@ TEST(SeededSource, RepeatsAcrossSourcesAndChangesWithEachReseed) {
   EXPECT_EQ(secondA, drawMany(*b, 1000000, 50));
   EXPECT_NE(firstA, secondA);
 
-  auto other = makeClockRandomSource(100);
+  auto other = makeSeededRandomSource(100);
   EXPECT_NE(firstA, drawMany(*other, 1000000, 50));
 }
 

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "fake_random.h"
+#include "support/random_sources.h"
 #include "problem_checks.h"
 #include "problems/generators.h"
 
@@ -112,7 +112,7 @@ TEST_P(SetFacts, HoldEverywhereAndWhatIsPossibleOccurs) {
   const Fact& f = GetParam();
   std::vector<bool> seen(f.occurs.size(), false);
   for (std::uint64_t seed = 100; seed < 105; ++seed) {
-    ProblemState state(makeClockRandomSource(seed));
+    ProblemState state(makeSeededRandomSource(seed));
     f.generate(state);
     for (std::int32_t i = 1; i <= state.problemCount; ++i) {
       const DivisionProblem& prev = i == 1 ? kSentinel : state.slot(i - 1);
@@ -128,7 +128,7 @@ INSTANTIATE_TEST_SUITE_P(Sheets, SetFacts, ::testing::ValuesIn(kFacts),
 
 TEST(MixedOneDigitSet, HoldsExactlyOneHundredOfEachMajorClass) {
   for (std::uint64_t seed = 1; seed <= 3; ++seed) {
-    ProblemState state(makeClockRandomSource(seed));
+    ProblemState state(makeSeededRandomSource(seed));
     Button15Click(state);
     int counts[3] = {0, 0, 0};
     for (std::int32_t i = 1; i <= 300; ++i) {
@@ -144,7 +144,7 @@ TEST(MixedOneDigitSet, HoldsExactlyOneHundredOfEachMajorClass) {
 }
 
 TEST(ProblemCount, TwoHundredTwentyThenThreeHundredOverwritesTheOldTail) {
-  ProblemState state(makeClockRandomSource(12));
+  ProblemState state(makeSeededRandomSource(12));
   Button19Click(state);
   const auto afterFirst = state.ProblemTable;
   Button30Click(state);

@@ -1,0 +1,270 @@
+#include "cli/cli.h"
+
+#include <cerrno>
+#include <cstdint>
+#include <charconv>
+#include <cstdlib>
+#include <cstring>
+#include <iostream>
+#include <sstream>
+#include <utility>
+
+#include "cli/cli_internal.h"
+#include "printing/pictures.h"
+#include "problems/random_source.h"
+
+namespace hissan {
+
+namespace cli {
+
+std::int32_t parseCount(std::string_view text, std::string_view option, std::int32_t lo, std::int32_t hi) {
+  std::int64_t value = 0;
+  const char* end = text.data() + text.size();
+  const bool digits = !text.empty() && text.find_first_not_of("0123456789") == std::string_view::npos;
+  auto [ptr, ec] = std::from_chars(text.data(), end, value);
+  if (!digits || ec != std::errc() || ptr != end || value < lo || value > hi) {
+    throw UsageError(std::string(option) + " takes a whole number from " + std::to_string(lo) + " to " +
+                     std::to_string(hi) + ", not '" + std::string(text) + "'");
+  }
+  return static_cast<std::int32_t>(value);
+}
+
+std::uint64_t parseSeed(std::string_view text) {
+  std::uint64_t value = 0;
+  const char* end = text.data() + text.size();
+  const bool digits = !text.empty() && text.find_first_not_of("0123456789") == std::string_view::npos;
+  auto [ptr, ec] = std::from_chars(text.data(), end, value);
+  if (!digits || ec != std::errc() || ptr != end) {
+    throw UsageError("--seed takes an unsigned integer (0 to 18446744073709551615), not '" + std::string(text) +
+                     "'");
+  }
+  return value;
+}
+
+const Category& lookUpCategory(std::string_view key) {
+  if (const Category* found = findCategory(key)) return *found;
+  std::string ids;
+  for (const Category& c : categories()) {
+    if (!ids.empty()) ids += ' ';
+    ids += c.id;
+  }
+  throw UsageError("unknown category '" + std::string(key) +
+                   "'; give an id, button name or caption from 'hissan categories': " + ids);
+}
+
+std::string Arguments::take() {
+  inlineValue_.reset();
+  std::string word = args_.at(next_++);
+  const auto eq = word.find('=');
+  if (word.starts_with("--") && eq != std::string::npos) {
+    inlineValue_ = word.substr(eq + 1);
+    word.resize(eq);
+  }
+  return word;
+}
+
+std::string Arguments::value(std::string_view option) {
+  if (inlineValue_) return *std::exchange(inlineValue_, std::nullopt);
+  if (done()) throw UsageError(std::string(option) + " needs a value (see hissan --help)");
+  return args_.at(next_++);
+}
+
+void Arguments::noValue(std::string_view option) {
+  if (inlineValue_) throw UsageError(std::string(option) + " takes no value");
+}
+
+}  // namespace cli
+
+namespace {
+
+constexpr const char* kHelp =
+    R"(hissan — long-division practice sheets
+
+Without arguments hissan opens its window. The commands work without a display:
+
+  hissan categories
+      The 29 categories, one a line: id, button, caption, description (tab-separated).
+
+  hissan pictures
+      The 50 picture slots of the sheets, one a line: slot, kind, asset file
+      (below assets/), width x height it stands for, name (tab-separated).
+
+  hissan generate CATEGORY [--seed N]
+      One problem set as CSV on standard output:
+      slot,divisor,dividend,quotient,remainder. CATEGORY is an id, a button name
+      or a caption (see categories). With --seed the same set comes every time.
+
+  hissan print (CATEGORY | --problems FILE) [options] [output]
+      Prints sheets as the window's buttons do.
+      --sheets N          sheets to print, {sheets}
+      --rows R            rows of problems on a sheet, {rows}
+      --columns C         columns of problems on a sheet, {columns}
+      --preset CAPTION    a preset of the window: {presets}
+      --name / --no-name                  name box (default on)
+      --guides / --no-guides              dotted guide lines (default on)
+      --illustration / --no-illustration  corner picture (default on)
+      --answers / --no-answers            answer strip (default off)
+      --seed N            repeatable problems and pictures
+      --problems FILE     print these problems instead of a category: CSV of
+                          divisor,dividend (1 to 900 lines; divisor 2 to 9999,
+                          dividend 1 to 9999999); a header line and the slot,
+                          quotient and remainder columns of 'generate' are accepted
+    output, one of (default: the default printer):
+      --printer NAME                       a printer of the printing system (CUPS)
+      --pdf FILE [--paper A4|B5|A3|Letter] a PDF file, a page per sheet (A4; B5 is JIS B5)
+      --trace FILE --page WxH              every drawing call as JSON lines, on a
+                                           page of W x H device pixels
+
+  hissan --help | --version
+
+Exit status: 0 done, 1 the printing system or the output failed, 2 bad input
+(nothing printed).
+)";
+
+std::string rangeText(const CountRange& range) {
+  return std::to_string(range.minimum) + " to " + std::to_string(range.maximum) + " (default " +
+         std::to_string(range.fallback) + ")";
+}
+
+void fillIn(std::string& text, std::string_view field, const std::string& value) {
+  text.replace(text.find(field), field.size(), value);
+}
+
+// The help with the grid's bounds and the presets of the window's list
+// filled in.
+std::string helpText() {
+  std::string help(kHelp);
+  fillIn(help, "{sheets}", rangeText(kSheetRange));
+  fillIn(help, "{rows}", rangeText(kRowRange));
+  fillIn(help, "{columns}", rangeText(kColumnRange));
+  const std::size_t half = 6;
+  const std::string indent = "\n                          ";
+  fillIn(help, "{presets}",
+               cli::presetNames(0, half) + indent + cli::presetNames(half, SIZE_MAX) + indent + "(or as a number: " +
+                   cli::presetNumbers() + ")");
+  return help;
+}
+
+// A full disk or a closed pipe must not pass for a finished listing.
+int writeOutput(const std::string& text) {
+  errno = 0;
+  std::cout << text << std::flush;
+  if (std::cout) return kExitOk;
+  std::cerr << "hissan: cannot write the output: " << (errno != 0 ? std::strerror(errno) : "write error") << '\n';
+  return kExitFailure;
+}
+
+int listCategories() {
+  std::ostringstream out;
+  for (const Category& c : categories()) {
+    out << c.id << '\t' << c.button << '\t' << c.caption << '\t' << c.description << '\n';
+  }
+  return writeOutput(out.str());
+}
+
+const char* kindName(PictureKind kind) {
+  switch (kind) {
+    case PictureKind::Illustration: return "illustration";
+    case PictureKind::Digit: return "digit";
+    case PictureKind::Sign: return "sign";
+    case PictureKind::NameLabel: return "name-label";
+    case PictureKind::NameBracket: return "name-bracket";
+  }
+  return "?";
+}
+
+int listPictures() {
+  std::ostringstream out;
+  for (const PictureEntry& p : kPictures) {
+    out << "Image" << p.slot << '\t' << kindName(p.kind) << '\t' << p.asset << '\t' << p.width << 'x' << p.height
+        << '\t' << p.name << '\n';
+  }
+  return writeOutput(out.str());
+}
+
+int generate(const std::vector<std::string>& args) {
+  cli::Arguments a(args);
+  const Category* category = nullptr;
+  std::optional<std::uint64_t> seed;
+  while (!a.done()) {
+    const std::string word = a.take();
+    if (word == "--seed") {
+      seed = cli::parseSeed(a.value(word));
+    } else if (word.starts_with("--")) {
+      throw UsageError("unknown option '" + word + "' for generate; it takes CATEGORY [--seed N]");
+    } else if (category != nullptr) {
+      throw UsageError("generate takes one category, got a second: '" + word + "'");
+    } else {
+      category = &cli::lookUpCategory(word);
+    }
+  }
+  if (category == nullptr) throw UsageError("generate needs a category (see hissan categories)");
+
+  ProblemState state(makeRandomSource(seed));
+  category->generate(state);
+  std::ostringstream out;
+  out << "slot,divisor,dividend,quotient,remainder\n";
+  for (std::int32_t k = 1; k <= state.problemCount; ++k) {
+    const DivisionProblem& p = state.slot(k);
+    out << k << ',' << p.divisor << ',' << p.dividend << ',' << p.quotient << ',' << p.remainder << '\n';
+  }
+  return writeOutput(out.str());
+}
+
+int dispatch(const std::string& command, std::vector<std::string> rest) {
+  const auto noArguments = [&] {
+    if (!rest.empty()) throw UsageError(command + " takes no arguments, got '" + rest.front() + "'");
+  };
+  if (command == "--help" || command == "-h" || command == "help") {
+    noArguments();
+    return writeOutput(helpText());
+  }
+  if (command == "--version") {
+    noArguments();
+    return writeOutput("hissan " HISSAN_VERSION "\n");
+  }
+  if (command == "categories") {
+    noArguments();
+    return listCategories();
+  }
+  if (command == "pictures") {
+    noArguments();
+    return listPictures();
+  }
+  if (command == "generate") return generate(rest);
+  if (command == "print") return cli::printCommand(std::move(rest));
+  throw UsageError("unknown command '" + command + "'; commands: categories, pictures, generate, print, --help, --version");
+}
+
+}  // namespace
+
+bool displayAvailable() {
+  for (const char* name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"}) {
+    const char* value = std::getenv(name);
+    if (value != nullptr && *value != '\0') return true;
+  }
+  return false;
+}
+
+int runCommandLine(int argc, char** argv) {
+  std::vector<std::string> args(argv + 1, argv + argc);
+  if (args.empty()) {
+    std::cerr << "hissan: no command; see hissan --help\n";
+    return kExitUsage;
+  }
+  const std::string command = args.front();
+  args.erase(args.begin());
+  try {
+    return dispatch(command, std::move(args));
+  } catch (const UsageError& e) {
+    std::cerr << "hissan: " << e.what() << '\n';
+    return kExitUsage;
+  } catch (const std::exception& e) {
+    // Whatever else escapes (out of memory, a file system error) still ends
+    // with one line and a status, not an abort.
+    std::cerr << "hissan: " << e.what() << '\n';
+    return kExitFailure;
+  }
+}
+
+}  // namespace hissan

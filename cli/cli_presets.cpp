@@ -1,0 +1,72 @@
+// The window's presets as the print command takes them: by caption or by
+// the number of problems.
+
+#include <algorithm>
+#include <string>
+
+#include "cli/cli.h"
+#include "cli/cli_internal.h"
+#include "printing/grid.h"
+
+namespace hissan {
+
+namespace {
+
+// "  ６題", "６題", "20題" and "20" all become "20"-style ASCII digits;
+// anything else comes back unchanged enough to fail the look-up.
+std::string plainPreset(std::string_view caption) {
+  std::string out;
+  for (std::size_t i = 0; i < caption.size();) {
+    const auto rest = caption.substr(i);
+    if (rest.starts_with(" ")) {
+      i += 1;
+    } else if (rest.starts_with("\u3000") || rest.starts_with("題")) {  // ideographic space, 題
+      i += 3;
+    } else if (rest.size() >= 3 && rest.starts_with("\xEF\xBC") &&
+               static_cast<unsigned char>(rest[2]) >= 0x90 && static_cast<unsigned char>(rest[2]) <= 0x99) {
+      out += static_cast<char>('0' + (static_cast<unsigned char>(rest[2]) - 0x90));  // fullwidth digit
+      i += 3;
+    } else {
+      out += rest[0];
+      i += 1;
+    }
+  }
+  return out;
+}
+
+}  // namespace
+
+Grid presetGrid(std::string_view caption) {
+  const std::string plain = plainPreset(caption);
+  for (const GridPreset& p : kGridPresets) {
+    if (plain == plainPreset(p.caption)) return {p.rows, p.columns};
+  }
+  throw UsageError("unknown preset '" + std::string(caption) + "'; presets: " + cli::presetNames(0, kGridPresets.size()) +
+                   " (or " + cli::presetNumbers() + ")");
+}
+
+namespace cli {
+
+std::string presetNames(std::size_t from, std::size_t to) {
+  std::string names;
+  for (std::size_t k = from; k < to && k < kGridPresets.size(); ++k) {
+    std::string_view caption = kGridPresets[k].caption;
+    caption.remove_prefix(std::min(caption.find_first_not_of(' '), caption.size()));
+    if (!names.empty()) names += ' ';
+    names += caption;
+  }
+  return names;
+}
+
+std::string presetNumbers() {
+  std::string numbers;
+  for (const GridPreset& p : kGridPresets) {
+    if (!numbers.empty()) numbers += ' ';
+    numbers += std::to_string(p.rows * p.columns);
+  }
+  return numbers;
+}
+
+}  // namespace cli
+
+}  // namespace hissan

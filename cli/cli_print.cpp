@@ -1,0 +1,301 @@
+// hissan print: the window's press, driven from the command line.
+
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QPrinterInfo>
+#include <QStringList>
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <ext/stdio_filebuf.h>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <malloc.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "output/Unit2.h"
+#include "cli/cli.h"
+#include "cli/cli_internal.h"
+#include "problems/problem_file.h"
+#include "output/fonts.h"
+#include "printing/grid.h"
+#include "printing/app_state.h"
+#include "printing/sheet_print.h"
+#include "printing/trace.h"
+#include "output/qt_printer.h"
+
+namespace hissan::cli {
+
+namespace {
+
+enum class Output { DefaultPrinter, Printer, Pdf, Trace };
+
+struct PrintRequest {
+  const Category* category = nullptr;
+  std::string problemsFile;
+  Grid grid{kRowRange.fallback, kColumnRange.fallback};
+  std::int32_t sheets = kSheetRange.fallback;
+  SheetOptions options;
+  std::optional<std::uint64_t> seed;
+  Output output = Output::DefaultPrinter;
+  std::string target;  // printer name or file
+  std::optional<std::string> paper;
+  std::optional<std::string> page;
+};
+
+bool flag(const std::string& word, const char* name, bool& value) {
+  const std::string on = std::string("--") + name;
+  if (word == on) value = true;
+  else if (word == "--no-" + std::string(name)) value = false;
+  else return false;
+  return true;
+}
+
+void setOutput(PrintRequest& r, Output output, const std::string& option, std::string target) {
+  if (r.output != Output::DefaultPrinter) {
+    throw UsageError("give one output: --printer NAME, --pdf FILE or --trace FILE (" + option + " comes second)");
+  }
+  if (target.empty()) throw UsageError(option + " needs a non-empty value");
+  r.output = output;
+  r.target = std::move(target);
+}
+
+// Options that take a value; false when word is none of them.
+bool valueOption(PrintRequest& r, Arguments& a, const std::string& word) {
+  if (word == "--sheets") r.sheets = parseCount(a.value(word), word, kSheetRange);
+  else if (word == "--rows") r.grid.rows = parseCount(a.value(word), word, kRowRange);
+  else if (word == "--columns") r.grid.columns = parseCount(a.value(word), word, kColumnRange);
+  else if (word == "--preset") r.grid = presetGrid(a.value(word));
+  else if (word == "--seed") r.seed = parseSeed(a.value(word));
+  else if (word == "--problems") r.problemsFile = a.value(word);
+  else if (word == "--printer") setOutput(r, Output::Printer, word, a.value(word));
+  else if (word == "--pdf") setOutput(r, Output::Pdf, word, a.value(word));
+  else if (word == "--trace") setOutput(r, Output::Trace, word, a.value(word));
+  else if (word == "--paper") r.paper = a.value(word);
+  else if (word == "--page") r.page = a.value(word);
+  else return false;
+  return true;
+}
+
+void checkCombination(const PrintRequest& r) {
+  if (r.category == nullptr && r.problemsFile.empty()) {
+    throw UsageError("print needs a category or --problems FILE (see hissan --help)");
+  }
+  if (r.category != nullptr && !r.problemsFile.empty()) {
+    throw UsageError("print takes a category or --problems FILE, not both");
+  }
+  if (r.paper && r.output != Output::Pdf) throw UsageError("--paper goes with --pdf FILE");
+  if (r.page && r.output != Output::Trace) throw UsageError("--page goes with --trace FILE");
+  if (!r.page && r.output == Output::Trace) throw UsageError("--trace needs --page WxH (device pixels)");
+}
+
+PrintRequest parsePrint(std::vector<std::string> args) {
+  PrintRequest r;
+  Arguments a(std::move(args));
+  while (!a.done()) {
+    const std::string word = a.take();
+    if (valueOption(r, a, word)) continue;
+    if (word.starts_with("--")) {
+      a.noValue(word);
+      if (flag(word, "name", r.options.name) || flag(word, "guides", r.options.guides) ||
+          flag(word, "illustration", r.options.illustration) || flag(word, "answers", r.options.answers)) {
+        continue;
+      }
+      throw UsageError("unknown option '" + word + "' for print (see hissan --help)");
+    }
+    if (r.category != nullptr) throw UsageError("print takes one category, got a second: '" + word + "'");
+    r.category = &lookUpCategory(word);
+  }
+  checkCombination(r);
+  return r;
+}
+
+QPageSize paperSize(const std::string& name) {
+  if (name == "A4") return QPageSize(QPageSize::A4);
+  if (name == "B5") return QPageSize(QPageSize::JisB5);  // the B5 of Japanese schools
+  if (name == "A3") return QPageSize(QPageSize::A3);
+  if (name == "Letter") return QPageSize(QPageSize::Letter);
+  throw UsageError("unknown paper '" + name + "'; papers: A4, B5, A3, Letter");
+}
+
+// "4800x6800" -> {4800, 6800}.
+std::pair<std::int32_t, std::int32_t> pageSize(const std::string& text) {
+  const auto x = text.find_first_of("xX");
+  const auto bad = [&] {
+    return UsageError("--page takes two positive whole numbers WxH up to 100000 (e.g. 4800x6800), not '" + text +
+                      "'");
+  };
+  if (x == std::string::npos) throw bad();
+  try {
+    return {parseCount(text.substr(0, x), "--page width", 1, 100000),
+            parseCount(text.substr(x + 1), "--page height", 1, 100000)};
+  } catch (const UsageError&) {
+    throw bad();
+  }
+}
+
+void checkWritable(const std::string& file, const std::string& option) {
+  const QFileInfo target(QString::fromStdString(file));
+  const QFileInfo folder(target.absolutePath());
+  // An existing target must be a plain file: it is replaced by renaming,
+  // which must never swap out a device or a folder.
+  if (!folder.isDir() || !folder.isWritable() || (target.exists() && (!target.isFile() || !target.isWritable()))) {
+    throw UsageError(option + " '" + file +
+                     "' cannot be written: give a file (new or a writable plain file) in an existing, writable folder");
+  }
+}
+
+void loadProblems(const PrintRequest& r, AppState& state) {
+  if (r.category != nullptr) {
+    r.category->generate(state.problems);
+    return;
+  }
+  std::ifstream in(r.problemsFile);
+  if (!in) throw UsageError("problems file '" + r.problemsFile + "' cannot be read");
+  std::vector<DivisionProblem> problems;
+  try {
+    problems = readProblems(in, r.problemsFile);
+  } catch (const ProblemFileError& e) {
+    throw UsageError(e.what());
+  }
+  for (std::size_t i = 0; i < problems.size(); ++i) state.problems.ProblemTable[i] = problems[i];
+  state.problems.problemCount = static_cast<std::int32_t>(problems.size());
+}
+
+// A problem file goes by its name, as a category by its caption.
+std::string titleOf(const PrintRequest& r) {
+  if (r.category == nullptr) return runTitle(std::filesystem::path(r.problemsFile).filename().string());
+  return runTitle(*r.category);
+}
+
+}  // namespace
+
+namespace {
+
+int failed(const std::string& what) {
+  std::cerr << "hissan: printing failed: " << what << '\n';
+  return kExitFailure;
+}
+
+// The trace goes to a hidden file of its own beside the target, created
+// anew under a name nobody can guess (a link planted in a shared folder is
+// never followed), and replaces the target only when the whole run was
+// written.
+int printTrace(const PrintRequest& r, AppState& state, const PrintRun& run) {
+  const auto [width, height] = pageSize(*r.page);
+  const std::filesystem::path target(r.target);
+  std::string hidden(1, '.');  // appended, not added: GCC 12 warns wrongly about "." + name
+  hidden.append(target.filename().string()).append(".XXXXXX.part");
+  std::string temp = (target.parent_path() / hidden).string();
+  const int fd = ::mkstemps(temp.data(), 5);
+  if (fd < 0) return failed("cannot create a file beside " + r.target + ": " + std::strerror(errno));
+  ::fchmod(fd, 0644);  // as readable as a file written plainly
+  std::error_code ignored;
+  try {
+    __gnu_cxx::stdio_filebuf<char> file(fd, std::ios::out | std::ios::binary);  // closes fd
+    std::ostream out(&file);
+    {
+      TracePrinter printer(out, width, height);
+      Button1Click(state, printer, r.options, run);
+    }
+    if (!out.flush() || file.close() == nullptr) throw PrintError("cannot write " + temp);
+    std::filesystem::rename(temp, target);
+  } catch (const std::exception& e) {
+    std::filesystem::remove(temp, ignored);
+    return failed(e.what());
+  }
+  return kExitOk;
+}
+
+PrintDestination destinationFor(const PrintRequest& r) {
+  PrintDestination d;
+  if (r.output == Output::Pdf) {
+    d.kind = PrintDestination::Kind::PdfFile;
+    d.pdfPath = QString::fromStdString(r.target);
+    d.paper = paperSize(r.paper.value_or("A4"));
+  } else if (r.output == Output::Printer) {
+    d.kind = PrintDestination::Kind::NamedPrinter;
+    d.printerName = QString::fromStdString(r.target);
+    if (QPrinterInfo::printerInfo(d.printerName).isNull()) {
+      const QStringList names = QPrinterInfo::availablePrinterNames();
+      throw UsageError("unknown printer '" + r.target + "'; printers: " +
+                       (names.isEmpty() ? std::string("(none)") : names.join(u' ').toStdString()));
+    }
+  }
+  return d;
+}
+
+int runTarget(QtPrintTarget& target, AppState& state, const PrintRequest& r, const PrintRun& run) {
+  try {
+    Printer& printer = target.beginRun();
+    Button1Click(state, printer, r.options, run);
+  } catch (const std::exception& e) {
+    target.finishRun(false);
+    return failed(e.what());
+  }
+  try {
+    target.finishRun(true);
+  } catch (const std::exception& e) {
+    return failed(e.what());
+  }
+  return kExitOk;
+}
+
+// Qt's own chatter (e.g. about XDG_RUNTIME_DIR) would break the rule of
+// one line per failure; only its errors get through.
+void qtMessages(QtMsgType type, const QMessageLogContext&, const QString& message) {
+  if (type == QtCriticalMsg || type == QtFatalMsg) std::cerr << "hissan: " << message.toStdString() << '\n';
+}
+
+// The PDF engine builds every page in one growing buffer of a few hundred
+// kilobytes and frees it again; kept on the heap (not mapped and unmapped
+// page by page) that costs about a fifth less time on long runs (1000
+// sheets: 3.7 s instead of 4.7 s, hardly any system time, same peak).
+void keepPageBuffersOnTheHeap() {
+  mallopt(M_MMAP_THRESHOLD, 64 << 20);
+  mallopt(M_TRIM_THRESHOLD, 128 << 20);
+  mallopt(M_TOP_PAD, 16 << 20);
+}
+
+int printWithQt(const PrintRequest& r, AppState& state, const PrintRun& run) {
+  qInstallMessageHandler(qtMessages);
+  keepPageBuffersOnTheHeap();
+  // The command line paints off screen, display or not.
+  static char name[] = "hissan", platform[] = "-platform", offscreen[] = "offscreen";
+  static char* qtArgv[] = {name, platform, offscreen, nullptr};
+  int qtArgc = 3;
+  QGuiApplication app(qtArgc, qtArgv);
+  installFontSubstitutions();
+  const PrintDestination destination = destinationFor(r);
+  TForm2 store;
+  QtPrintTarget target(store, destination);
+  if (const QString problem = target.preflight(); !problem.isEmpty()) return failed(problem.toStdString());
+  return runTarget(target, state, r, run);
+}
+
+}  // namespace
+
+int printCommand(std::vector<std::string> args) {
+  const PrintRequest r = parsePrint(std::move(args));
+  if (r.output == Output::Pdf) {
+    paperSize(r.paper.value_or("A4"));
+    checkWritable(r.target, "--pdf");
+  }
+  if (r.output == Output::Trace) {
+    pageSize(*r.page);
+    checkWritable(r.target, "--trace");
+  }
+  AppState state(makeRandomSource(r.seed));
+  loadProblems(r, state);
+  state.rowsPerSheet = r.grid.rows;
+  state.columnsPerSheet = r.grid.columns;
+  state.sheetCount = r.sheets;
+  PrintRun run;
+  run.title = titleOf(r);
+  if (r.output == Output::Trace) return printTrace(r, state, run);
+  return printWithQt(r, state, run);
+}
+
+}  // namespace hissan::cli

@@ -1,0 +1,41 @@
+#pragma once
+// The picture store: slots Image1..Image50, compiled into the program and
+// loaded once. The drawing surfaces ask it to draw a slot onto a rectangle.
+
+#include <QImage>
+#include <QRectF>
+#include <array>
+#include <memory>
+
+#include "printing/pictures.h"
+
+class QPainter;
+class QSvgRenderer;
+
+namespace hissan {
+
+class TForm2 {
+ public:
+  TForm2();
+  ~TForm2();
+  TForm2(const TForm2&) = delete;
+  TForm2& operator=(const TForm2&) = delete;
+
+  // True for 1..50 when the slot holds a picture.
+  bool has(PictureSlot slot) const;
+  // Raster slots (digits, signs, label, brackets): the picture; a null
+  // image for an illustration slot or an unknown slot.
+  const QImage& raster(PictureSlot slot) const;
+  // Illustration slots: their vector drawing; nullptr otherwise.
+  QSvgRenderer* vector(PictureSlot slot) const;
+  // Pixel size the slot stands for (e.g. 101 x 142 for a digit).
+  QSize nominalSize(PictureSlot slot) const;
+  // Draws the slot opaque (white ground) stretched onto target.
+  void drawPicture(QPainter& painter, PictureSlot slot, const QRectF& target) const;
+
+ private:
+  struct Slot;
+  std::array<std::unique_ptr<Slot>, kPictureSlots + 1> slots_;  // index 0 unused
+};
+
+}  // namespace hissan

@@ -1,0 +1,26 @@
+#pragma once
+// Problems a teacher brings: a CSV list read in place of a generated set.
+
+#include <istream>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "problems/problem_table.h"
+
+namespace hissan {
+
+// What is wrong with a problem file, naming the file and the line.
+class ProblemFileError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// Reads 1 to 900 problems: lines of divisor,dividend (divisor 2 to 9999,
+// dividend 1 to 9999999), an optional header naming the columns, and the
+// slot, quotient and remainder columns of `hissan generate`, which must
+// agree with the division. Blank lines and lines starting with '#' are
+// skipped. Throws ProblemFileError.
+std::vector<DivisionProblem> readProblems(std::istream& in, const std::string& fileName);
+
+}  // namespace hissan

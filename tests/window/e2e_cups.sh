@@ -1,0 +1,69 @@
+# The window end to end on a real print system: the program starts with its
+# window, a HISSAN_AUTOPRESS script sets 3 sheets, presses "Ⅲ÷Ⅱ" and closes
+# it. Three jobs must reach CUPS, three one-page PDFs come out of the
+# cups-pdf queue (the default printer that scripts/services.sh sets up), and
+# in the job files CUPS spooled each digit picture is stored once, however
+# often it is drawn. Skipped only outside ./test, without a test printer.
+source "$(dirname "$0")/../support/helpers.bash"
+
+require_test_printer
+# The private scheduler keeps its spool beside its socket.
+spool=/var/spool/cups
+[[ "${CUPS_SERVER:-}" == /* ]] && spool="$(dirname "$CUPS_SERVER")/spool"
+
+job_ids() { lpstat -W all -o "$queue" 2>/dev/null | awk '{ n = split($1, p, "-"); print p[n] }' | sort -n; }
+
+mark="$scratch/mark"
+touch "$mark"
+sleep 1  # file times have a granularity; later files must be newer
+job_ids >"$scratch/jobs-before"
+
+HISSAN_AUTOPRESS="SpinEdit3=3;BitBtn21;close" QT_QPA_PLATFORM=offscreen \
+  timeout 120 "$hissan" >"$scratch/out" 2>"$scratch/err"
+status=$?
+check "the window ran the script and closed: status 0" test "$status" -eq 0
+grep -v "XDG_RUNTIME_DIR" "$scratch/err" >"$scratch/err-rest"
+check "nothing said on stderr" test ! -s "$scratch/err-rest"
+
+job_ids >"$scratch/jobs-after"
+mapfile -t jobs < <(comm -13 "$scratch/jobs-before" "$scratch/jobs-after")
+check "three jobs reached CUPS" test "${#jobs[@]}" -eq 3
+
+# Bounded wait until the three PDFs are there and readable to the end.
+for _ in $(seq 120); do
+  mapfile -t pdfs < <(find "$out_dir" -maxdepth 1 -name '*.pdf' -newer "$mark" | sort)
+  complete=0
+  for f in "${pdfs[@]}"; do pdfinfo "$f" >/dev/null 2>&1 && complete=$((complete + 1)); done
+  ((complete >= 3)) && break
+  sleep 0.5
+done
+check "three PDFs came out" test "${#pdfs[@]}" -eq 3
+for s in 1 2 3; do
+  file="$(printf '%s\n' "${pdfs[@]}" | grep "hissan.*${s}_3" | head -1)"
+  check "sheet $s/3 came out under its title" test -n "$file"
+  [[ -n "$file" ]] && check "sheet $s/3 is one page" test "$(pdf_pages "$file")" = 1
+done
+
+# The job file as Qt wrote it: every picture one image object, drawn by
+# reference; two objects with the same pixels would be a picture stored twice.
+for id in "${jobs[@]}"; do
+  spooled="$(printf '%s/d%05d-001' "$spool" "$id")"
+  check "job $id: its file is in the spool" test -r "$spooled"
+  [[ -r "$spooled" ]] || continue
+  pdfimages -list "$spooled" | awk 'NR > 2 { print $11, $4 "x" $5 }' >"$scratch/uses"
+  uses=$(wc -l <"$scratch/uses")
+  objects=$(cut -d' ' -f1 "$scratch/uses" | sort -u | wc -l)
+  check "job $id: the digits are drawn ($uses uses)" test "$uses" -ge 20
+  check "job $id: pictures are reused, not repeated ($objects objects)" test "$objects" -lt "$uses"
+  check "job $id: the file holds no other images" test "$(grep -ac '/Subtype /Image' "$spooled")" -eq "$objects"
+  check "job $id: digits at full resolution" grep -q ' 303x426$' "$scratch/uses"
+  rm -rf "$scratch/img" && mkdir "$scratch/img"
+  pdfimages -png "$spooled" "$scratch/img/i"
+  # Use n of the listing is image file n: pair each object with its pixels.
+  paste -d' ' <(cut -d' ' -f1 "$scratch/uses") <(ls "$scratch/img" | sort | while read -r f; do
+    md5sum "$scratch/img/$f" | cut -d' ' -f1; done) | sort -u >"$scratch/pairs"
+  twice=$(cut -d' ' -f2 "$scratch/pairs" | sort | uniq -d | wc -l)
+  check "job $id: every picture stored once" test "$twice" -eq 0
+done
+
+finish

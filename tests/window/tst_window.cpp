@@ -1,0 +1,537 @@
+// The main window driven through its real widgets: defaults, geometry, the
+// preset rules, the boxes' text rules, and what each category press prints.
+#include <QAbstractSpinBox>
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressDialog>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QToolButton>
+#include <QtTest>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "support/recording.h"
+#include "printing/pictures.h"
+#include "printing/sheet_print.h"
+#include "problems/categories.h"
+#include "window/Unit1.h"
+#include "window/window_controls.h"
+
+using namespace hissan;
+
+namespace {
+
+// Passes every call to a RecordingPrinter; lets a test act when a sheet ends.
+class ProbePrinter final : public Printer {
+ public:
+  RecordingPrinter recording{4800, 6800};
+  std::function<void(int sheet)> onEndDoc;
+  int ended = 0;
+
+  std::int32_t pageWidth() override { return recording.pageWidth(); }
+  std::int32_t pageHeight() override { return recording.pageHeight(); }
+  void beginDoc(const DocumentTitle& title) override { recording.beginDoc(title); }
+  void endDoc() override {
+    recording.endDoc();
+    ++ended;
+    if (onEndDoc) onEndDoc(ended);
+  }
+  void abortDoc() override { recording.abortDoc(); }
+  DrawingSurface& canvas() override { return recording; }
+};
+
+class RecordingTarget final : public PrintTarget {
+ public:
+  ProbePrinter printer;
+  QString preflightMessage;
+  int runs = 0, completed = 0, discarded = 0, setups = 0;
+
+  QString preflight() override { return preflightMessage; }
+  Printer& beginRun() override {
+    ++runs;
+    return printer;
+  }
+  void finishRun(bool ok) override { ++(ok ? completed : discarded); }
+  bool setup(QWidget*) override {
+    ++setups;
+    return false;
+  }
+};
+
+// Keeps every message the window shows instead of showing it.
+class RecordingNotifier final : public Notifier {
+ public:
+  QStringList messages;
+  void warn(QWidget*, const QString&, const QString& text) override { messages << text; }
+};
+
+std::string slotText(const Category& c) { return std::string(c.caption.empty() ? c.id : c.caption); }
+
+}  // namespace
+
+class TestWindow : public QObject {
+  Q_OBJECT
+ private:
+  std::unique_ptr<AppState> state;
+  std::unique_ptr<RecordingTarget> target;
+  std::unique_ptr<RecordingNotifier> notifier;
+  std::unique_ptr<TForm1> form;
+
+  template <typename W = QWidget>
+  W* get(const char* name) {
+    W* w = form->findChild<W*>(QString::fromLatin1(name));
+    if (w == nullptr) qFatal("no control %s", name);
+    return w;
+  }
+  SpinEdit* rows() { return get<SpinEdit>("SpinEdit1"); }
+  SpinEdit* columns() { return get<SpinEdit>("SpinEdit2"); }
+  SpinEdit* sheets() { return get<SpinEdit>("SpinEdit3"); }
+  RadioGroup* presets() { return get<RadioGroup>("RadioGroup1"); }
+  QString text(SpinEdit* box) { return box->findChild<QLineEdit*>()->text(); }
+  void typeInto(SpinEdit* box, const QString& keys);
+  void play(const QString& action);
+  void press(const char* button) { QTest::mouseClick(get<QAbstractButton>(button), Qt::LeftButton); }
+
+ private slots:
+  void init();
+  void cleanup();
+  void defaults();
+  void geometry_data();
+  void geometry();
+  void fonts_data();
+  void fonts();
+  void rules_data();
+  void rules();
+  void typingTenDigitByDigit();
+  void boxTextRules();
+  void arrowsStepWithinBounds();
+  void categoryPress_data();
+  void categoryPress();
+  void headersDoNothing();
+  void emptiedSheetsBoxPrintsOne();
+  void preflightFailureShowsMessage();
+  void printErrorShowsMessageAndDiscards();
+  void cancelStopsAfterTheSheet();
+  void longPressShowsProgress();
+  void onePressAtATime();
+  void printerButtonOpensSetup();
+  void closeButtonCloses();
+  void script();
+};
+
+void TestWindow::init() {
+  state = std::make_unique<AppState>(makeSeededRandomSource(7));
+  target = std::make_unique<RecordingTarget>();
+  notifier = std::make_unique<RecordingNotifier>();
+  form = std::make_unique<TForm1>(*state, *target, *notifier);
+  form->show();
+  QVERIFY(QTest::qWaitForWindowActive(form.get()));
+}
+
+void TestWindow::cleanup() {
+  form.reset();
+  notifier.reset();
+  target.reset();
+  state.reset();
+}
+
+// Replaces the box's text keystroke by keystroke, as a user would.
+void TestWindow::typeInto(SpinEdit* box, const QString& keys) {
+  box->setFocus();
+  QLineEdit* edit = box->findChild<QLineEdit*>();
+  edit->selectAll();
+  QTest::keyClick(edit, Qt::Key_Backspace);
+  QTest::keyClicks(edit, keys);
+}
+
+// "rows=2" types into a box and moves the focus on; "preset=3" clicks item 3.
+void TestWindow::play(const QString& action) {
+  const QStringList parts = action.split(u'=');
+  if (parts[0] == u"preset") {
+    QRadioButton* item = presets()->item(parts[1].toInt());
+    QTest::mouseClick(item, Qt::LeftButton, {}, QPoint(6, item->height() / 2));
+    return;
+  }
+  SpinEdit* box = parts[0] == u"rows" ? rows() : columns();
+  typeInto(box, parts[1]);
+  get<QCheckBox>("name")->setFocus();
+}
+
+void TestWindow::defaults() {
+  QCOMPARE(text(sheets()), QStringLiteral("1"));
+  QCOMPARE(text(rows()), QStringLiteral("4"));
+  QCOMPARE(text(columns()), QStringLiteral("5"));
+  QCOMPARE(presets()->itemIndex(), 4);
+  QVERIFY(presets()->item(4)->isChecked());
+  QCOMPARE(presets()->item(4)->text(), QStringLiteral("２０題"));
+  QCOMPARE(presets()->item(0)->text(), QStringLiteral("  ６題"));
+  QCOMPARE(presets()->item(13)->text(), QStringLiteral("その他"));
+  for (int i = 0; i < presets()->count(); ++i) QCOMPARE(presets()->item(i)->isChecked(), i == 4);
+  QVERIFY(get<QCheckBox>("name")->isChecked());
+  QVERIFY(get<QCheckBox>("CheckBox2")->isChecked());
+  QVERIFY(get<QCheckBox>("CheckBox3")->isChecked());
+  QVERIFY(!get<QCheckBox>("CheckBox1")->isChecked());
+  QCOMPARE(form->size(), QSize(551, 545));
+  QCOMPARE(form->minimumSize(), form->maximumSize());
+  QCOMPARE(form->palette().color(QPalette::Window), QColor(0, 128, 0));
+  QVERIFY(form->windowTitle().contains(QStringLiteral(HISSAN_VERSION)));
+  QVERIFY(get<QLabel>("Label4")->text().contains(QStringLiteral(HISSAN_VERSION)));
+  QCOMPARE(get<QLabel>("Label4")->palette().color(QPalette::WindowText), QColor(255, 255, 0));
+  QCOMPARE(get<QLabel>("Label1")->palette().color(QPalette::WindowText), QColor(Qt::white));
+  const QList<QSize> iconSizes = form->windowIcon().availableSizes();
+  QVERIFY(iconSizes.contains(QSize(16, 16)));
+  QVERIFY(iconSizes.contains(QSize(32, 32)));
+}
+
+void TestWindow::geometry_data() {
+  QTest::addColumn<QString>("name");
+  QTest::addColumn<QRect>("rect");
+  QTest::addColumn<QString>("caption");
+  const auto row = [](const char* n, int x, int y, int w, int h, const char* caption = "") {
+    QTest::newRow(n) << QString::fromLatin1(n) << QRect(x, y, w, h) << QString::fromUtf8(caption);
+  };
+  row("Label3", 396, 19, 16, 18, "枚");
+  row("SpinEdit3", 416, 16, 41, 26);
+  row("Label1", 396, 59, 16, 18, "行");
+  row("SpinEdit1", 416, 56, 41, 26);
+  row("Label2", 396, 99, 16, 18, "列");
+  row("SpinEdit2", 416, 96, 41, 26);
+  row("name", 400, 128, 65, 25, "名前");
+  row("CheckBox2", 400, 161, 65, 25, "縦線");
+  row("CheckBox3", 400, 194, 57, 25, "カット");
+  row("CheckBox1", 400, 227, 65, 25, "答え");
+  row("BitBtn1", 480, 8, 57, 41, "プリンタ");
+  row("close", 480, 56, 57, 41, "閉じる");
+  row("RadioGroup1", 472, 104, 65, 257, "１枚あたり");
+  row("Label4", 120, 528, 410, 12);
+  row("BitBtn19", 16, 8, 65, 33, "混合");
+  row("BitBtn4", 96, 8, 65, 33, "大分類");
+  row("BitBtn9", 176, 8, 209, 33, "小分類");
+  row("BitBtn11", 472, 376, 65, 33, "素過程");
+  row("BitBtn18", 16, 48, 65, 305);
+  row("BitBtn6", 320, 48, 65, 89);
+  row("BitBtn13", 320, 144, 65, 89);
+  row("BitBtn14", 96, 240, 65, 113);
+  row("BitBtn20", 392, 272, 65, 81);
+  row("BitBtn10", 472, 416, 65, 73);
+  row("BitBtn33", 16, 376, 57, 57, "＊÷Ⅰ");
+  row("BitBtn24", 400, 376, 57, 57, "Ⅴ÷Ⅲ");
+  row("BitBtn32", 16, 456, 57, 57, "＊÷＊");
+  row("BitBtn21", 144, 456, 57, 57, "Ⅲ÷Ⅱ");
+  row("BitBtn25", 400, 456, 57, 57, "Ⅵ÷Ⅳ");
+}
+
+void TestWindow::geometry() {
+  QFETCH(QString, name);
+  QFETCH(QRect, rect);
+  QFETCH(QString, caption);
+  QWidget* w = form->findChild<QWidget*>(name);
+  QVERIFY(w != nullptr);
+  QCOMPARE(w->geometry(), rect);
+  if (caption.isEmpty()) return;
+  if (auto* b = qobject_cast<QAbstractButton*>(w)) QCOMPARE(b->text(), caption);
+  if (auto* l = qobject_cast<QLabel*>(w)) QCOMPARE(l->text(), caption);
+  if (auto* g = qobject_cast<QGroupBox*>(w)) QCOMPARE(g->title(), caption);
+}
+
+void TestWindow::fonts_data() {
+  QTest::addColumn<QString>("name");
+  QTest::addColumn<int>("pixels");
+  QTest::addColumn<bool>("bold");
+  QTest::addColumn<QColor>("colour");
+  QTest::addColumn<QString>("family");  // the installed face that stands in
+  QTest::newRow("Label3") << "Label3" << 19 << false << QColor(Qt::white) << "IPAGothic";
+  QTest::newRow("SpinEdit1") << "SpinEdit1" << 16 << false << QColor(Qt::black) << "IPAGothic";
+  QTest::newRow("CheckBox3") << "CheckBox3" << 19 << false << QColor(Qt::white) << "IPAPGothic";
+  QTest::newRow("BitBtn1") << "BitBtn1" << 11 << false << QColor(Qt::black) << "IPAPGothic";
+  QTest::newRow("RadioGroup1") << "RadioGroup1" << 12 << false << QColor(Qt::white) << "IPAGothic";
+  QTest::newRow("BitBtn9") << "BitBtn9" << 15 << true << QColor(128, 128, 128) << "IPAGothic";
+  QTest::newRow("BitBtn4") << "BitBtn4" << 15 << true << QColor(128, 128, 128) << "IPAPGothic";
+  QTest::newRow("BitBtn26 upper") << "BitBtn26" << 15 << false << QColor(128, 0, 0) << "RocknRoll One";
+  QTest::newRow("BitBtn34 lower") << "BitBtn34" << 15 << false << QColor(0, 128, 0) << "RocknRoll One";
+}
+
+void TestWindow::fonts() {
+  QFETCH(QString, name);
+  QFETCH(int, pixels);
+  QFETCH(bool, bold);
+  QFETCH(QColor, colour);
+  QFETCH(QString, family);
+  QWidget* w = form->findChild<QWidget*>(name);
+  QCOMPARE(w->font().pixelSize(), pixels);
+  QCOMPARE(w->font().bold(), bold);
+  QCOMPARE(QFontInfo(w->font()).family(), family);
+  const auto role = qobject_cast<QAbstractButton*>(w) && !qobject_cast<QCheckBox*>(w) ? QPalette::ButtonText
+                    : qobject_cast<QAbstractSpinBox*>(w)                               ? QPalette::Text
+                                                                                       : QPalette::WindowText;
+  QCOMPARE(w->palette().color(role), colour);
+}
+
+// Each row starts from the defaults (4 x 5, "２０題"); actions run in order.
+void TestWindow::rules_data() {
+  QTest::addColumn<QStringList>("actions");
+  QTest::addColumn<int>("rows");
+  QTest::addColumn<int>("columns");
+  QTest::addColumn<int>("selection");
+  const int pairs[13][2] = {{3, 2}, {5, 2}, {3, 4}, {5, 3}, {4, 5}, {6, 4}, {6, 5},
+                            {7, 5}, {8, 5}, {10, 5}, {10, 6}, {10, 7}, {10, 8}};
+  for (int k = 0; k < 13; ++k)
+    QTest::addRow("select %d", k) << QStringList{QStringLiteral("preset=%1").arg(k)} << pairs[k][0] << pairs[k][1]
+                                  << k;
+  QTest::newRow("columns 6 -> other") << QStringList{"columns=6"} << 4 << 6 << 13;
+  QTest::newRow("columns 6 then 5 -> 20") << QStringList{"columns=6", "columns=5"} << 4 << 5 << 4;
+  QTest::newRow("rows 6 -> 30") << QStringList{"rows=6"} << 6 << 5 << 6;
+  QTest::newRow("rows 3 cols 2 -> 6") << QStringList{"rows=3", "columns=2"} << 3 << 2 << 0;
+  QTest::newRow("other kept at 4x5") << QStringList{"preset=13"} << 4 << 5 << 13;
+  QTest::newRow("other then rows 10 -> 50") << QStringList{"preset=13", "rows=10"} << 10 << 5 << 9;
+  // A grid that is no preset stays as typed, 2 x 3 included.
+  QTest::newRow("cols 3 then rows 2 stays") << QStringList{"columns=3", "rows=2"} << 2 << 3 << 13;
+  QTest::newRow("rows 2 then cols 3 stays") << QStringList{"rows=2", "columns=3"} << 2 << 3 << 13;
+  QTest::newRow("15 then rows 2 stays") << QStringList{"preset=3", "rows=2"} << 2 << 3 << 13;
+  // Rows set first may match another preset on the way; columns still follow.
+  QTest::newRow("6 -> 15 via 10") << QStringList{"preset=0", "preset=3"} << 5 << 3 << 3;
+  QTest::newRow("30 -> 60 via 50") << QStringList{"rows=6", "preset=10"} << 10 << 6 << 10;
+  QTest::newRow("80 -> 6 via other") << QStringList{"preset=12", "preset=0"} << 3 << 2 << 0;
+  QTest::newRow("24 -> 15 via other") << QStringList{"preset=5", "preset=3"} << 5 << 3 << 3;
+  QTest::newRow("reselecting 20 after other") << QStringList{"preset=13", "columns=7", "preset=4"} << 4 << 5 << 4;
+}
+
+void TestWindow::rules() {
+  QFETCH(QStringList, actions);
+  QFETCH(int, rows);
+  QFETCH(int, columns);
+  QFETCH(int, selection);
+  for (const QString& a : actions) play(a);
+  QCOMPARE(this->rows()->value(), rows);
+  QCOMPARE(this->columns()->value(), columns);
+  QCOMPARE(presets()->itemIndex(), selection);
+  for (int i = 0; i < presets()->count(); ++i) QCOMPARE(presets()->item(i)->isChecked(), i == selection);
+}
+
+void TestWindow::typingTenDigitByDigit() {
+  QLineEdit* edit = rows()->findChild<QLineEdit*>();
+  rows()->setFocus();
+  edit->selectAll();
+  QTest::keyClick(edit, Qt::Key_Backspace);
+  QCOMPARE(text(rows()), QString());
+  QCOMPARE(rows()->value(), 1);  // an empty box counts as 1
+  QCOMPARE(presets()->itemIndex(), 13);
+  QTest::keyClick(edit, Qt::Key_1);
+  QCOMPARE(presets()->itemIndex(), 13);
+  QTest::keyClick(edit, Qt::Key_0);
+  QCOMPARE(text(rows()), QStringLiteral("10"));
+  QCOMPARE(text(columns()), QStringLiteral("5"));
+  QCOMPARE(presets()->itemIndex(), 9);
+}
+
+void TestWindow::boxTextRules() {
+  // Any whole number may be typed; leaving the box brings it into range.
+  typeInto(rows(), QStringLiteral("99"));
+  QCOMPARE(text(rows()), QStringLiteral("99"));
+  QCOMPARE(rows()->value(), 99);
+  columns()->setFocus();
+  QCOMPARE(text(rows()), QStringLiteral("12"));
+  QCOMPARE(presets()->itemIndex(), 13);
+  typeInto(columns(), QStringLiteral("0"));
+  rows()->setFocus();
+  QCOMPARE(text(columns()), QStringLiteral("1"));
+  // Letters are refused; a lone sign counts as 1 and stays as typed.
+  typeInto(sheets(), QStringLiteral("x"));
+  QCOMPARE(text(sheets()), QString());
+  QTest::keyClicks(sheets()->findChild<QLineEdit*>(), QStringLiteral("-"));
+  QCOMPARE(sheets()->value(), 1);
+  rows()->setFocus();
+  QCOMPARE(text(sheets()), QStringLiteral("-"));
+  typeInto(sheets(), QStringLiteral("1500"));
+  rows()->setFocus();
+  QCOMPARE(text(sheets()), QStringLiteral("1000"));
+}
+
+void TestWindow::arrowsStepWithinBounds() {
+  QLineEdit* edit = rows()->findChild<QLineEdit*>();
+  rows()->setFocus();
+  QTest::keyClick(edit, Qt::Key_Up);
+  QCOMPARE(text(rows()), QStringLiteral("5"));
+  QCOMPARE(presets()->itemIndex(), 13);  // 5 x 5
+  QTest::keyClick(edit, Qt::Key_Down);
+  QCOMPARE(presets()->itemIndex(), 4);
+  typeInto(rows(), QStringLiteral("12"));
+  QTest::keyClick(edit, Qt::Key_Up);
+  QCOMPARE(text(rows()), QStringLiteral("12"));
+  typeInto(rows(), QStringLiteral("1"));
+  QTest::keyClick(edit, Qt::Key_Down);
+  QCOMPARE(text(rows()), QStringLiteral("1"));
+  QTest::keyClick(edit, Qt::Key_PageUp);
+  QCOMPARE(text(rows()), QStringLiteral("1"));
+}
+
+void TestWindow::categoryPress_data() {
+  QTest::addColumn<int>("index");
+  for (std::size_t i = 0; i < categories().size(); ++i)
+    QTest::newRow(std::string(categories()[i].button).c_str()) << static_cast<int>(i);
+}
+
+// Each button runs its own generator (the same set a fresh, equally seeded
+// state gets from that generator) and prints the sheets with the options
+// ticked at that moment.
+void TestWindow::categoryPress() {
+  QFETCH(int, index);
+  const Category& category = categories()[static_cast<std::size_t>(index)];
+  const bool odd = index % 2 == 1;
+  get<QCheckBox>("name")->setChecked(odd);
+  get<QCheckBox>("CheckBox1")->setChecked(!odd);
+  get<QCheckBox>("CheckBox2")->setChecked(odd);
+  typeInto(sheets(), QStringLiteral("2"));
+  typeInto(rows(), QStringLiteral("3"));
+  auto* button = get<QAbstractButton>(std::string(category.button).c_str());
+  QCOMPARE(button->toolTip().toStdString(), std::string(category.tooltip));
+  if (category.caption.empty()) QVERIFY(!button->icon().isNull());
+  press(std::string(category.button).c_str());
+
+  ProblemState expected(makeSeededRandomSource(7));
+  category.generate(expected);
+  QCOMPARE(state->problems.problemCount, category.generatorName == "Button30Click" ? 220 : 300);
+  QCOMPARE(state->problems.problemCount, expected.problemCount);
+  QVERIFY(state->problems.ProblemTable == expected.ProblemTable);
+  const DivisionProblem& first = state->problems.slot(1);
+  if (category.caption.empty()) QVERIFY(first.divisor >= 1 && first.divisor <= 9);
+  QCOMPARE(state->sheetCount, 2);
+  QCOMPARE(state->rowsPerSheet, 3);
+  QCOMPARE(state->columnsPerSheet, 5);
+
+  const RecordingPrinter& rec = target->printer.recording;
+  const auto docs = rec.documents();
+  QCOMPARE(docs.size(), std::size_t{2});
+  QCOMPARE(docs[1].front(), DrawCall::begin("hissan " + slotText(category) + " 2/2"));
+  QCOMPARE(target->runs, 1);
+  QCOMPARE(target->completed, 1);
+  bool nameBox = false, answers = false, guides = false;
+  for (const DrawCall& c : rec.calls()) {
+    nameBox = nameBox || (c.op == DrawOp::Picture && c.picture == kNameLabelPicture);
+    answers = answers || (c.op == DrawOp::Font && c.text == kAnswerFont);
+    guides = guides || (c.op == DrawOp::Pen && c.pen == PenStyle::Dotted);
+  }
+  QCOMPARE(nameBox, odd);
+  QCOMPARE(answers, !odd);
+  QCOMPARE(guides, odd);
+}
+
+void TestWindow::headersDoNothing() {
+  for (const char* header : {"BitBtn19", "BitBtn4", "BitBtn9", "BitBtn11"}) press(header);
+  QCOMPARE(target->runs, 0);
+  QCOMPARE(state->problems.problemCount, 0);
+  QCOMPARE(state->sheetCount, 0);
+}
+
+void TestWindow::emptiedSheetsBoxPrintsOne() {
+  typeInto(sheets(), QString());
+  press("BitBtn10");
+  QCOMPARE(state->sheetCount, 1);
+  QCOMPARE(target->printer.recording.count(DrawOp::Begin), 1);
+  QCOMPARE(text(sheets()), QString());
+}
+
+void TestWindow::preflightFailureShowsMessage() {
+  target->preflightMessage = QStringLiteral("プリンタが見つかりません。");
+  press("BitBtn21");
+  QCOMPARE(notifier->messages, QStringList{target->preflightMessage});
+  QCOMPARE(target->runs, 0);
+  QVERIFY(target->printer.recording.calls().empty());
+}
+
+void TestWindow::printErrorShowsMessageAndDiscards() {
+  typeInto(sheets(), QStringLiteral("3"));
+  target->printer.recording.failAtCall(5, "queue refused the job");
+  press("BitBtn21");
+  QCOMPARE(notifier->messages.size(), 1);
+  const QString& text = notifier->messages.front();
+  QVERIFY2(text.contains(QStringLiteral("印刷できませんでした")), qPrintable(text));
+  QVERIFY(text.contains(QStringLiteral("queue refused the job")));
+  QCOMPARE(target->discarded, 1);
+  QCOMPARE(target->completed, 0);
+  QCOMPARE(target->printer.recording.count(DrawOp::End), 0);
+  QVERIFY(!form->pressing());
+}
+
+void TestWindow::cancelStopsAfterTheSheet() {
+  typeInto(sheets(), QStringLiteral("5"));
+  bool dialogSeen = false;
+  target->printer.onEndDoc = [&](int sheet) {
+    auto* progress = form->findChild<QProgressDialog*>();
+    dialogSeen = progress != nullptr;
+    if (progress != nullptr && sheet == 2) progress->cancel();
+  };
+  press("BitBtn2");
+  QVERIFY(dialogSeen);
+  QCOMPARE(target->printer.recording.count(DrawOp::Begin), 2);
+  QCOMPARE(target->completed, 1);
+
+  // A single sheet has no progress at all.
+  target->printer.onEndDoc = [&](int) { dialogSeen = form->findChild<QProgressDialog*>() != nullptr; };
+  typeInto(sheets(), QStringLiteral("1"));
+  press("BitBtn2");
+  QVERIFY(!dialogSeen);
+}
+
+void TestWindow::longPressShowsProgress() {
+  typeInto(sheets(), QStringLiteral("3"));
+  bool shown = false;
+  QString label;
+  target->printer.onEndDoc = [&](int sheet) {
+    if (sheet < 3) return;
+    auto* progress = form->findChild<QProgressDialog*>();
+    shown = progress != nullptr && progress->isVisible() && progress->isModal();
+    if (progress != nullptr) label = progress->labelText();
+  };
+  // A quick run never flashes the dialog ...
+  press("BitBtn10");
+  QVERIFY(!shown);
+  // ... one that lasts longer than the delay shows it.
+  form->setProgressDelay(0);
+  press("BitBtn10");
+  QVERIFY(shown);
+  QCOMPARE(label, QStringLiteral("2 / 3 枚"));
+  QCOMPARE(target->printer.recording.count(DrawOp::Begin), 6);
+  QVERIFY(form->findChild<QProgressDialog*>() == nullptr);  // gone with the press
+}
+
+void TestWindow::onePressAtATime() {
+  typeInto(sheets(), QStringLiteral("2"));
+  target->printer.onEndDoc = [&](int sheet) {
+    if (sheet == 1) get<QAbstractButton>("BitBtn10")->click();  // while BitBtn21 prints
+  };
+  press("BitBtn21");
+  QCOMPARE(target->runs, 1);
+  QCOMPARE(target->printer.recording.count(DrawOp::Begin), 2);
+  ProblemState expected(makeSeededRandomSource(7));
+  findCategory("BitBtn21")->generate(expected);
+  QVERIFY(state->problems.ProblemTable == expected.ProblemTable);  // still the Ⅲ÷Ⅱ set
+}
+
+void TestWindow::printerButtonOpensSetup() {
+  press("BitBtn1");
+  QCOMPARE(target->setups, 1);
+  QCOMPARE(target->runs, 0);
+}
+
+void TestWindow::closeButtonCloses() {
+  press("close");
+  QVERIFY(!form->isVisible());
+}
+
+void TestWindow::script() {
+  QVERIFY(form->playScript(QStringLiteral("SpinEdit3=3;SpinEdit1=99;CheckBox1=1;name=0;BitBtn32")));
+  QCOMPARE(state->rowsPerSheet, 12);
+  QCOMPARE(state->problems.problemCount, 220);
+  QCOMPARE(target->printer.recording.count(DrawOp::Begin), 3);
+  QVERIFY(form->sheetOptions().answers);
+  QVERIFY(!form->sheetOptions().name);
+  QVERIFY(!form->playScript(QStringLiteral("BitBtn99")));
+  QVERIFY(!form->playScript(QStringLiteral("close=1")));
+}
+
+QTEST_MAIN(TestWindow)
+#include "tst_window.moc"

@@ -1,0 +1,377 @@
+#include "window/Unit1.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QIcon>
+#include <QLabel>
+#include <QProgressDialog>
+#include <QProxyStyle>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QStyle>
+#include <QTimer>
+#include <QToolButton>
+#include <array>
+#include <memory>
+#include <string>
+
+#include "output/Unit2.h"
+#include "window/glyphs.h"
+#include "printing/grid.h"
+#include "printing/sheet_print.h"
+#include "output/qt_printer.h"
+#include "window/window_controls.h"
+#include "window/window_fonts.h"
+
+namespace hissan {
+namespace {
+
+// Windows faces; output/fonts.cpp and window_fonts.cpp map them onto
+// installed ones.
+const char* const kPGothic = "ＭＳ Ｐゴシック";
+const char* const kGothic = "ＭＳ ゴシック";
+const char* const kFixedSys = "FixedSys";
+const char* const kPop = "HGP創英角ﾎﾟｯﾌﾟ体";
+
+const QColor kGreen{0, 128, 0};
+const QColor kMaroon{128, 0, 0};
+
+constexpr int kOtherPreset = static_cast<int>(kGridPresets.size());  // "その他"
+
+struct Header {
+  const char* button;
+  const char* caption;
+  int left, top, width, height;
+  const char* family;
+};
+constexpr std::array<Header, 4> kHeaders{{{"BitBtn19", "混合", 16, 8, 65, 33, kPGothic},
+                                          {"BitBtn4", "大分類", 96, 8, 65, 33, kPGothic},
+                                          {"BitBtn9", "小分類", 176, 8, 209, 33, kGothic},
+                                          {"BitBtn11", "素過程", 472, 376, 65, 33, kPGothic}}};
+
+QFont windowFont(const char* family, int pixels, bool bold = false) {
+  QFont font(QString::fromUtf8(family));
+  font.setPixelSize(pixels);
+  font.setBold(bold);
+  return font;
+}
+
+void setTextColour(QWidget* widget, QPalette::ColorRole role, const QColor& colour) {
+  QPalette palette = widget->palette();
+  palette.setColor(role, colour);
+  widget->setPalette(palette);
+}
+
+template <typename W>
+W* place(W* widget, const char* objectName, int left, int top, int width, int height) {
+  widget->setObjectName(QString::fromUtf8(objectName));
+  widget->setGeometry(left, top, width, height);
+  return widget;
+}
+
+QString programTitle() { return QString::fromUtf8("hissan " HISSAN_VERSION " ― わり算の筆算プリント"); }
+
+QString failureMessage(const char* what) {
+  return QString::fromUtf8(
+             "印刷できませんでした。\n\n%1\n\n"
+             "プリンタの電源・用紙・つながりを確かめるか、「プリンタ」ボタンでほかのプリンタを選んでから、"
+             "もう一度ボタンを押してください。")
+      .arg(QString::fromUtf8(what));
+}
+
+// Check boxes with the narrow gap between box and text of the faces the
+// window was drawn for, so that "カット" fits its 57 px.
+class CheckBoxStyle : public QProxyStyle {
+ public:
+  int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override {
+    if (metric == PM_CheckBoxLabelSpacing) return 2;
+    return QProxyStyle::pixelMetric(metric, option, widget);
+  }
+};
+
+// Restores the cursor however a press ends.
+struct WaitCursor {
+  WaitCursor() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
+  ~WaitCursor() { QGuiApplication::restoreOverrideCursor(); }
+  WaitCursor(const WaitCursor&) = delete;
+  WaitCursor& operator=(const WaitCursor&) = delete;
+};
+
+}  // namespace
+
+TForm1::TForm1(AppState& state, PrintTarget& target, Notifier& notifier, QWidget* parent)
+    : QWidget(parent), state_(state), target_(target), notifier_(notifier) {
+  installWindowFontSubstitutions();
+  setObjectName(QStringLiteral("Form1"));
+  setWindowTitle(programTitle());
+  setFixedSize(551, 545);
+  QIcon icon;
+  for (const char* path : {":/assets/icon/hissan-16.png", ":/assets/icon/hissan-32.png", ":/assets/icon/hissan.svg"})
+    icon.addFile(QString::fromLatin1(path));
+  setWindowIcon(icon);
+  setAutoFillBackground(true);
+  QPalette palette = this->palette();
+  palette.setColor(QPalette::Window, kGreen);
+  palette.setColor(QPalette::WindowText, Qt::white);
+  setPalette(palette);
+  setFont(windowFont(kPGothic, 12));
+  buildOptions();
+  buildPresetsAndTools();
+  buildCategoryButtons();
+}
+
+void TForm1::buildOptions() {
+  const auto label = [this](const char* objectName, const char* text, int top) {
+    auto* l = place(new QLabel(QString::fromUtf8(text), this), objectName, 396, top, 16, 18);
+    l->setFont(windowFont(kFixedSys, 19));
+  };
+  const auto spin = [this](const char* objectName, const CountRange& range, int top) {
+    auto* s = place(new SpinEdit(range.minimum, range.maximum, range.fallback, this), objectName, 416, top, 41, 26);
+    s->setFont(windowFont(kGothic, 16));
+    setTextColour(s, QPalette::WindowText, Qt::black);  // the arrows, not white like the labels
+    setTextColour(s, QPalette::ButtonText, Qt::black);
+    return s;
+  };
+  label("Label3", "枚", 19);
+  SpinEdit3 = spin("SpinEdit3", kSheetRange, 16);
+  label("Label1", "行", 59);
+  SpinEdit1 = spin("SpinEdit1", kRowRange, 56);
+  label("Label2", "列", 99);
+  SpinEdit2 = spin("SpinEdit2", kColumnRange, 96);
+
+  auto* checkStyle = new CheckBoxStyle;
+  checkStyle->setParent(this);
+  const auto check = [this, checkStyle](const char* objectName, const char* text, int top, int width,
+                                        const char* family, bool ticked) {
+    auto* c = place(new QCheckBox(QString::fromUtf8(text), this), objectName, 400, top, width, 25);
+    c->setStyle(checkStyle);
+    c->setFont(windowFont(family, 19));
+    c->setChecked(ticked);
+    return c;
+  };
+  name = check("name", "名前", 128, 65, kFixedSys, true);
+  CheckBox2 = check("CheckBox2", "縦線", 161, 65, kFixedSys, true);
+  CheckBox3 = check("CheckBox3", "カット", 194, 57, kPGothic, true);
+  // The stand-in face sets katakana a little wider than the Windows one.
+  QFont cut = CheckBox3->font();
+  cut.setLetterSpacing(QFont::AbsoluteSpacing, -1.5);
+  CheckBox3->setFont(cut);
+  CheckBox1 = check("CheckBox1", "答え", 227, 65, kFixedSys, false);
+}
+
+void TForm1::buildPresetsAndTools() {
+  const auto tool = [this](const char* objectName, const char* text, int top, const QIcon& icon) {
+    auto* b = place(new QToolButton(this), objectName, 480, top, 57, 41);
+    b->setText(QString::fromUtf8(text));
+    b->setIcon(icon);
+    b->setIconSize(QSize(16, 16));
+    b->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    b->setFont(windowFont(kPGothic, 11));
+    setTextColour(b, QPalette::ButtonText, Qt::black);
+    return b;
+  };
+  connect(tool("BitBtn1", "プリンタ", 8, QIcon(printerSetupPicture())), &QToolButton::clicked, this,
+          &TForm1::BitBtn1Click);
+  connect(tool("close", "閉じる", 56, style()->standardIcon(QStyle::SP_DialogCloseButton)), &QToolButton::clicked,
+          this, &QWidget::close);
+
+  QStringList items;
+  for (const GridPreset& p : kGridPresets) items << QString::fromUtf8(p.caption);
+  items << QString::fromUtf8("その他");
+  RadioGroup1 = place(new RadioGroup(QString::fromUtf8("１枚あたり"), items, this), "RadioGroup1", 472, 104, 65, 257);
+  RadioGroup1->setFont(windowFont(kGothic, 12));
+  RadioGroup1->setItemIndex(static_cast<int>(kDefaultPreset));
+
+  auto* footer = place(new QLabel(programTitle(), this), "Label4", 120, 528, 410, 12);
+  footer->setFont(windowFont(kPGothic, 12));
+  setTextColour(footer, QPalette::WindowText, QColor(255, 255, 0));
+
+  // Connected last, so that setting the defaults runs no rule.
+  connect(SpinEdit1, &SpinEdit::changed, this, &TForm1::SpinEdit1Change);
+  connect(SpinEdit2, &SpinEdit::changed, this, &TForm1::SpinEdit2Change);
+  connect(RadioGroup1, &RadioGroup::itemIndexChanged, this, &TForm1::RadioGroup1Click);
+}
+
+void TForm1::buildCategoryButtons() {
+  for (const Header& h : kHeaders) {
+    // Captions only: pressing them does nothing.
+    auto* b = place(new QPushButton(QString::fromUtf8(h.caption), this), h.button, h.left, h.top, h.width, h.height);
+    b->setFont(windowFont(h.family, 15, true));
+    setTextColour(b, QPalette::ButtonText, QColor(128, 128, 128));
+  }
+  for (const Category& category : categories()) {
+    const ButtonPlace& at = category.place;
+    const std::string button(category.button);
+    auto* b = place(new QPushButton(this), button.c_str(), at.left, at.top, at.width, at.height);
+    b->setToolTip(QString::fromUtf8(category.tooltip.data(), static_cast<qsizetype>(category.tooltip.size())));
+    if (at.face == ButtonFace::Glyph) {
+      const GlyphFace* glyph = findGlyph(at.glyph);
+      if (glyph == nullptr) qFatal("category %s names no glyph", button.c_str());
+      b->setIcon(QIcon(QPixmap::fromImage(paintGlyph(*glyph))));
+      b->setIconSize(QSize(glyph->width, glyph->height));
+    } else {
+      b->setText(QString::fromUtf8(category.caption.data(), static_cast<qsizetype>(category.caption.size())));
+      b->setFont(windowFont(kPop, 15));
+      setTextColour(b, QPalette::ButtonText, at.face == ButtonFace::MaroonCaption ? kMaroon : kGreen);
+    }
+    connect(b, &QPushButton::clicked, this, [this, &category] { categoryClick(category); });
+  }
+}
+
+void TForm1::SpinEdit1Change() {
+  RadioGroup1->setItemIndex(kOtherPreset);
+  // Each preset matches its own grid only, and the boxes are read anew for
+  // every comparison because a selection here resets them through rule P.
+  // A grid the teacher typed that is no preset (2 x 3, say) stays as typed.
+  for (int k = 0; k < static_cast<int>(kGridPresets.size()); ++k) {
+    const GridPreset& p = kGridPresets[static_cast<std::size_t>(k)];
+    if (SpinEdit1->value() == p.rows && SpinEdit2->value() == p.columns) RadioGroup1->setItemIndex(k);
+  }
+}
+
+void TForm1::RadioGroup1Click() {
+  const int k = RadioGroup1->itemIndex();
+  if (k < 0 || k >= static_cast<int>(kGridPresets.size())) return;  // "その他" keeps the grid
+  const GridPreset p = kGridPresets[static_cast<std::size_t>(k)];
+  SpinEdit1->setValue(p.rows);
+  SpinEdit2->setValue(p.columns);
+}
+
+void TForm1::BitBtn1Click() { target_.setup(this); }
+
+SheetOptions TForm1::sheetOptions() const {
+  return SheetOptions{.name = name->isChecked(),
+                      .answers = CheckBox1->isChecked(),
+                      .guides = CheckBox2->isChecked(),
+                      .illustration = CheckBox3->isChecked()};
+}
+
+void TForm1::categoryClick(const Category& category) {
+  if (busy_) return;  // a press already running (its progress dialog lets events through)
+  busy_ = true;
+  cancelRequested_ = false;
+  // A box may still hold an out-of-range number if it kept the focus.
+  for (SpinEdit* box : {SpinEdit1, SpinEdit2, SpinEdit3}) box->clampToRange();
+  state_.rowsPerSheet = SpinEdit1->value();
+  state_.columnsPerSheet = SpinEdit2->value();
+  state_.sheetCount = SpinEdit3->value();
+  category.generate(state_.problems);
+  printSheets(category);
+  busy_ = false;
+  if (closeAfterPress_) close();
+}
+
+void TForm1::printSheets(const Category& category) {
+  const QString problem = target_.preflight();
+  if (!problem.isEmpty()) {
+    notifier_.warn(this, programTitle(), problem);
+    return;
+  }
+  const std::int32_t sheets = state_.sheetCount;
+  std::unique_ptr<QProgressDialog> progress;
+  if (sheets > 1) {
+    // Shown only when the run lasts; a short run never flashes it.
+    progress = std::make_unique<QProgressDialog>(QString::fromUtf8("0 / %1 枚").arg(sheets),
+                                                 QString::fromUtf8("中止"), 0, sheets, this);
+    progress->setWindowTitle(programTitle());
+    progress->setWindowModality(Qt::WindowModal);
+    progress->setMinimumDuration(progressDelay_);
+    progress->setAutoClose(false);
+    progress->setValue(0);
+  }
+  PrintRun run;
+  run.title = runTitle(category);
+  run.afterSheet = [&](std::int32_t sheet, std::int32_t total) {
+    if (!progress) return !cancelRequested_;
+    progress->setLabelText(QString::fromUtf8("%1 / %2 枚").arg(sheet).arg(total));
+    progress->setValue(sheet);  // also lets the Cancel click in
+    return !(progress->wasCanceled() || cancelRequested_);
+  };
+  const WaitCursor wait;
+  bool begun = false;
+  try {
+    Printer& printer = target_.beginRun();
+    begun = true;
+    Button1Click(state_, printer, sheetOptions(), run);
+    target_.finishRun(true);  // a cancelled run keeps the sheets it finished
+  } catch (const std::exception& e) {
+    if (begun) {
+      try {
+        target_.finishRun(false);
+      } catch (const std::exception&) {
+        // The first failure is the one to report.
+      }
+    }
+    progress.reset();
+    notifier_.warn(this, programTitle(), failureMessage(e.what()));
+  }
+}
+
+void TForm1::closeEvent(QCloseEvent* event) {
+  if (busy_) {
+    // The press is still on the stack: stop it after its sheet, close then.
+    cancelRequested_ = true;
+    closeAfterPress_ = true;
+    event->ignore();
+    return;
+  }
+  QWidget::closeEvent(event);
+}
+
+bool TForm1::playScript(const QString& script) {
+  for (const QString& step : script.split(u';', Qt::SkipEmptyParts)) {
+    if (!playStep(step.trimmed())) {
+      qWarning("HISSAN_AUTOPRESS: cannot do \"%s\"", qUtf8Printable(step));
+      return false;
+    }
+  }
+  return true;
+}
+
+bool TForm1::playStep(const QString& step) {
+  const qsizetype eq = step.indexOf(u'=');
+  const QString target = eq < 0 ? step : step.left(eq);
+  const QString text = eq < 0 ? QString() : step.mid(eq + 1);
+  if (auto* box = findChild<SpinEdit*>(target); box != nullptr && eq >= 0) {
+    box->setText(text);
+    box->clampToRange();  // as when the focus moves on
+    return true;
+  }
+  if (target == QLatin1String("RadioGroup1") && eq >= 0) {
+    RadioGroup1->setItemIndex(text.toInt());
+    return true;
+  }
+  auto* button = findChild<QAbstractButton*>(target);
+  if (button == nullptr || (eq >= 0 && !button->isCheckable())) return false;
+  if (eq >= 0)
+    button->setChecked(text != QLatin1String("0"));
+  else
+    button->click();
+  return true;
+}
+
+int runMainWindow(QApplication& app, AppState& state, PrintTarget& target, Notifier& notifier) {
+  TForm1 form(state, target, notifier);
+  if (const QScreen* screen = QGuiApplication::primaryScreen())
+    form.move(screen->availableGeometry().center() - form.rect().center());
+  form.show();
+  const QString script = qEnvironmentVariable("HISSAN_AUTOPRESS");
+  if (!script.isEmpty()) {
+    QTimer::singleShot(0, &form, [&] {
+      if (!form.playScript(script)) app.exit(2);
+    });
+  }
+  return app.exec();
+}
+
+int runMainWindow(QApplication& app, AppState& state) {
+  TForm2 store;  // the pictures the sheets are drawn from, for the whole run
+  QtPrintTarget target(store);
+  MessageBoxNotifier notifier;
+  return runMainWindow(app, state, target, notifier);
+}
+
+}  // namespace hissan

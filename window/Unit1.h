@@ -1,0 +1,90 @@
+#pragma once
+// The main window: sheets, rows and columns, the preset list kept in step
+// with them, the four sheet options, printer set-up, close, and the 29
+// category buttons that generate a problem set and print it at once.
+//
+// Every control's objectName is its name (SpinEdit1, RadioGroup1, name,
+// CheckBox1, BitBtn21, close, ...), so tests and scripts can find it.
+//
+// Scripted use: when the environment variable HISSAN_AUTOPRESS is set,
+// runMainWindow plays it once, right after the window is shown. It is a
+// list of steps separated by ";": "Name=text" types text into a box,
+// "Name=1"/"Name=0" ticks or unticks a check box, "RadioGroup1=k" selects
+// preset k, and a bare "Name" presses that button, e.g.
+//   HISSAN_AUTOPRESS="SpinEdit3=3;BitBtn21;close"
+// An unknown name stops the script and the program with exit code 2.
+
+#include <QString>
+#include <QWidget>
+#include <cstdint>
+
+#include "output/print_target.h"
+#include "window/notifier.h"
+#include "printing/app_state.h"
+#include "problems/categories.h"
+
+class QApplication;
+class QCheckBox;
+
+namespace hissan {
+
+class SpinEdit;
+class RadioGroup;
+
+class TForm1 : public QWidget {
+  Q_OBJECT
+ public:
+  TForm1(AppState& state, PrintTarget& target, Notifier& notifier, QWidget* parent = nullptr);
+
+  // Rule S: either box changed -> select the preset matching the grid.
+  void SpinEdit1Change();
+  void SpinEdit2Change() { SpinEdit1Change(); }
+  // Rule P: a preset selected -> set rows, then columns.
+  void RadioGroup1Click();
+  void BitBtn1Click();
+  // What every category button does: copy the boxes, generate, print.
+  void categoryClick(const Category& category);
+
+  SheetOptions sheetOptions() const;
+  // How long a run of several sheets goes before its progress shows (1 s:
+  // a quick run never flashes the dialog).
+  void setProgressDelay(int milliseconds) { progressDelay_ = milliseconds; }
+  bool pressing() const { return busy_; }
+  // Plays a HISSAN_AUTOPRESS script; false (with a warning) at the first
+  // step it cannot do.
+  bool playScript(const QString& script);
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  void buildOptions();
+  void buildPresetsAndTools();
+  void buildCategoryButtons();
+  void printSheets(const Category& category);
+  bool playStep(const QString& step);
+
+  AppState& state_;
+  PrintTarget& target_;
+  Notifier& notifier_;
+  SpinEdit* SpinEdit1 = nullptr;
+  SpinEdit* SpinEdit2 = nullptr;
+  SpinEdit* SpinEdit3 = nullptr;
+  RadioGroup* RadioGroup1 = nullptr;
+  QCheckBox* name = nullptr;
+  QCheckBox* CheckBox1 = nullptr;
+  QCheckBox* CheckBox2 = nullptr;
+  QCheckBox* CheckBox3 = nullptr;
+  int progressDelay_ = 1000;
+  bool busy_ = false;
+  bool cancelRequested_ = false;
+  bool closeAfterPress_ = false;
+};
+
+// Shows the main window and runs the event loop until it closes; the
+// sheets go to the printer the user chose (the system's default at first).
+int runMainWindow(QApplication& app, AppState& state);
+// The same with a given print target and notifier.
+int runMainWindow(QApplication& app, AppState& state, PrintTarget& target, Notifier& notifier);
+
+}  // namespace hissan
