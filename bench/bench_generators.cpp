@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The hissan developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Times every category's generator: many runs on one seeded state, reported
 // as microseconds per set. Usage: bench_generators [runs per category]
 

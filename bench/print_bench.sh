@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The hissan developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Print benchmark: the heaviest sheet (＊÷＊, 10 x 8 problems, every option
 # on) into a PDF, for 10, 100 and 1000 sheets. Prints wall time, time and
 # bytes per sheet and peak memory. Builds nothing: give the program.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The hissan developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The command line: the same program without its window.
 //   hissan categories | generate CATEGORY | print ... | --help | --version

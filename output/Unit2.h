@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The hissan developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The picture store: slots Image1..Image50, compiled into the program and
 // loaded once. The drawing surfaces ask it to draw a slot onto a rectangle.

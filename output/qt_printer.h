@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The hissan developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Printing through Qt: a hissan::Printer on a QPrinter (one print job per
 // sheet on a real printer, one page per sheet in a PDF file) and the print

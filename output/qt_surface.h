@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The hissan developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The drawing surface of the sheets on a QPainter: the printer's page, a PDF
 // page or an image in tests. Units are the painter's device pixels.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The hissan developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The few values that live for the whole process: the problem table, the
 // sheet grid copied at each press, the parameters of the digit being drawn

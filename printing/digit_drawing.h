@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The hissan developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Handwritten digits: each digit is written as text in a textbook font and
 // then covered by the stretched picture of the handwritten digit. The digit

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The hissan developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The grid of a sheet as the window and the command line offer it: the
 // bounds and defaults of sheets, rows and columns, and the presets of the

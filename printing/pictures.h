@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The hissan developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The pictures the sheets are drawn from, slot by slot: which slot holds
 // which digit, sign, name-box part or illustration, the asset file it comes

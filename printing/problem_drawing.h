@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The hissan developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One cell of the problem grid: divisor, bracket, bar, dividend and the
 // optional dotted guide lines, in the written form of Japanese schools.

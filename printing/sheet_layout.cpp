@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The hissan developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "printing/sheet_layout.h"
 
 #include <algorithm>

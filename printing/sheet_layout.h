@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The hissan developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The sizes of one sheet and where its cells and answers sit. A pure
 // calculation on integers (signed 32-bit, division truncated toward zero);

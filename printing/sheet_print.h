@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The hissan developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The print routine: sheetCount sheets, one printer document each.
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The hissan developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The two boundaries of the printing engine: the drawing surface it draws on
 // and the printer that hands out pages. The engine never knows which device

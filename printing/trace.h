@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The hissan developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // TracePrinter: a printer and its drawing surface in one object that writes
 // every call, in order, as one JSON object per line (JSON Lines) to a

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The hissan developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The "＊" categories: any dividend size by one-digit divisors, and the
 // 220-problem mix of size categories.
 

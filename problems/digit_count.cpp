@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The hissan developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Categories named by digit counts, "Ⅲ÷Ⅱ" and the like. Ten of them only
 // bound the sizes; "Ⅱ÷Ⅱ" and "Ⅲ÷Ⅲ" keep both numbers at the full size and
 // the quotient at one digit.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The hissan developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The 29 generators, each keeping the name of the window's hidden button
 // whose click it is. Each reseeds state.random, sets problemCount (300, or

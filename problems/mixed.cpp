@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The hissan developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The "混合" set: 100 problems of each major class of one-digit divisors,
 // then shuffled. The three-digit classes stop at divisor 8.
 

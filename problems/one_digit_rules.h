@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The hissan developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The rules of the three major classes of one-digit-divisor problems. The
 // grid's own buttons use them as they stand; the mixed set narrows the divisor

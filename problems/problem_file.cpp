@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The hissan developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A problem list read from a file: CSV of divisor,dividend, optionally with
 // a header line and the slot, quotient and remainder columns that
 // `hissan generate` writes.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The hissan developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The one store of division problems: 900 slots numbered from 1, the count of
 // valid slots, and the random source every generator draws from.

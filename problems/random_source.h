@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The hissan developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The random source behind every generator and the illustration choice.
 // An interface so that tests can script the draws and the command line can

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The hissan developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The one engine behind all 29 generators. A category is data: the rule that
 // draws one candidate problem, the key that keeps neighbours apart, and the

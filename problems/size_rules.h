@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The hissan developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Rules for categories named by digit counts, where each Roman numeral is an
 // upper bound: divisor and dividend are drawn from 2 up to the largest number

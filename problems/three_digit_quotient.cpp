@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The hissan developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The third row of the one-digit-divisor grid: three-digit dividends whose
 // hundreds digit is at least the divisor, told apart by where the quotient
 // has zeros. Tests on the hundreds digit reject the whole candidate; the tens

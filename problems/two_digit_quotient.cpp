@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The hissan developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The first two rows of the one-digit-divisor grid: two-digit quotients, from
 // a two-digit dividend (row 1) or a three-digit dividend whose hundreds digit
 // is below the divisor (row 2). Every test is on the first partial dividend

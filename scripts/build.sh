@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The hissan developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Configures and builds one build tree incrementally; prints the compiler's
 # output only when the build fails. A tree configured with other flags than
 # these (an older checkout, a changed script) is configured again.

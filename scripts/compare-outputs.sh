@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The hissan developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Compares what two builds of hissan print, for a few categories, seeds and
 # grids: the traces byte for byte, the PDFs page by page as pictures at
 # 150 dpi (ImageMagick's compare, AE = number of differing pixels).

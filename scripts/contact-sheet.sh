@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The hissan developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Renders every picture of the store, Image1 to Image50 in slot order, with
 # its slot and name underneath, into one overview sheet (docs/artwork.png),
 # so the artwork can be reviewed at a glance.

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The hissan developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian packages hissan needs, once. Quiet when all are there.
 # Usage: scripts/deps.sh run|test
 set -euo pipefail

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The hissan developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Renders the 15 picture-button glyphs, labelled (a)..(o) and enlarged twice,
 # into docs/glyphs.png, from the same painter the window uses.
 # Usage: scripts/render-button-glyphs.sh [output.png]

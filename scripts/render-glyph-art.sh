@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The hissan developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Renders the handwritten-looking raster pictures of the picture store (digits,
 # signs, the name-box label and its brackets) from the Klee One handwriting
 # font, so that the pictures look the same wherever the program runs. The

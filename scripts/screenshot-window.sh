@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The hissan developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Shows the real window on a private X server (Xvfb), captures exactly the
 # window's client area and writes docs/window.png.
 # Usage: scripts/screenshot-window.sh [path/to/hissan] [output.png]

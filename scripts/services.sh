@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The hissan developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Starts and stops what the tests need outside the program: a private CUPS
 # scheduler (its own config, spool and socket under build/cups) with a
 # cups-pdf queue as its default printer. Writes build/services.env for ./test

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The hissan developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The main window: sheets, rows and columns, the preset list kept in step
 // with them, the four sheet options, printer set-up, close, and the 29

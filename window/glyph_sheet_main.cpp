@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The hissan developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes the overview of the 15 button glyphs (docs/glyphs.png) from the
 // painter the window uses. Run by scripts/render-button-glyphs.sh.
 //   glyph_sheet OUTPUT.png

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The hissan developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The faces of the 15 picture buttons: small diagrams of the written working
 // of each category, painted in code from a one-line description per glyph.

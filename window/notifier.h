@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The hissan developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // How the window tells the user that something went wrong. An interface so
 // that tests see exactly which message was shown, without a real dialog.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The hissan developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The two controls of the main window whose behaviour Qt's own widgets do
 // not have: an integer box that lets any number be typed and reports every

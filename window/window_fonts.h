@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The hissan developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The main window's own display face: the caption buttons name a pop-style
 // Japanese face of another system, mapped here onto an installed one.

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The hissan developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Bad input is refused before anything is printed or written: status 2, one
 # line on stderr saying what was wrong, nothing on stdout, no output file,
 # an existing output file untouched.

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The hissan developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # categories, generate, --help, --version, and the window's start without a
 # display.
 source "$(dirname "$0")/../support/helpers.bash"

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The hissan developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # print --printer through CUPS: one titled job per sheet, each coming out of
 # the cups-pdf queue that scripts/services.sh sets up (as the default
 # printer). ./test always provides that queue; only a run outside it,

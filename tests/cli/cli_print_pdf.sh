@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The hissan developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # print --pdf: one file, a page per sheet, laid out on the paper asked for;
 # a seeded run repeats; a finished run replaces the old file.
 source "$(dirname "$0")/../support/helpers.bash"

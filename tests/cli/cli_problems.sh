@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The hissan developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # print --problems FILE: a teacher's own list, as CSV; refused with the file,
 # the line and the fault named.
 source "$(dirname "$0")/../support/helpers.bash"

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The hissan developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # print --trace: every call of the run as JSON lines, fonts named as the
 # sheet names them (before any substitution), coordinates on the page given.
 source "$(dirname "$0")/../support/helpers.bash"

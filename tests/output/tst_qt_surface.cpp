@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The hissan developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Qt drawing surface and the PDF side of the print target, on real
 // painters: what a sheet's calls leave on the page.
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The hissan developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The picture store: every slot holds the right picture, of its kind and
 // proportions, and draws it opaque onto its rectangle.
 #include <QBuffer>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The hissan developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Shared helpers of the printing tests: quick ways to fill the problem table
 // by hand and a state whose random draws are scripted.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The hissan developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The table of the 29 categories as the window and the command line see it.
 
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The hissan developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every generator against its category's rules, stated afresh from the
 // problems themselves: ranges, the category's digit tests, the arithmetic of
 // each slot, the no-repeat key between neighbours, counts and untouched slots.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The hissan developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The order of the draws, checked with a scripted source: which n each draw
 // asks for, what a failed test draws again, and what the slots receive. Each
 // script ends with the generator asking for one draw more than it holds, so

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The hissan developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The two shuffled sets. Run once with the exchanges turned into the identity
 // to see the blocks in fill order, and once as they are: the real set must be
 // exactly the block order put through the recorded exchanges.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The hissan developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What a problem of each category looks like, stated from the finished
 // problem (its digits and quotient), independently of how it was drawn.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The hissan developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The random source: uniform draws over 0 .. n-1, refusal of empty ranges,
 // and seeded streams that repeat.
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The hissan developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Consequences of the category rules that a teacher would notice on a sheet:
 // which divisors never occur, which problems are the only ones possible for
 // divisor 9, which quotients never start with 9. Each fact is checked on

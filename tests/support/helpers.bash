@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The hissan developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Shared by the test scripts (tests/*/*.sh): the program under test, a scratch
 # folder and a failure counter. Sourced, never run on its own.
 set -uo pipefail

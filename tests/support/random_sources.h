@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The hissan developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Random sources for tests: a scripted one that returns given values and
 // records what was asked of it (a value outside the asked range, or a draw

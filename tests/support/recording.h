@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The hissan developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // RecordingPrinter: a printer and its drawing surface in one object that
 // keeps every call, in order, as a plain value (DrawCall). Tests build the

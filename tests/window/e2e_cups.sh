@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The hissan developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The window end to end on a real print system: the program starts with its
 # window, a HISSAN_AUTOPRESS script sets 3 sheets, presses "Ⅲ÷Ⅱ" and closes
 # it. Three jobs must reach CUPS, three one-page PDFs come out of the

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The hissan developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window driven through its real widgets: defaults, geometry, the
 // preset rules, the boxes' text rules, and what each category press prints.
 #include <QAbstractSpinBox>
