@@ -59,6 +59,12 @@ void QtPrinter::beginDoc(const DocumentTitle& title) {
   surface_.attach(&painter_);
 }
 
+void QtPrinter::newPage() {
+  surface_.attach(nullptr);  // what the surface still holds goes on this page
+  if (!printer_.newPage()) throw PrintError("次のページを始められませんでした。");
+  surface_.attach(&painter_);
+}
+
 void QtPrinter::endDoc() {
   // Detaching draws what the surface still holds onto this page.
   surface_.attach(nullptr);

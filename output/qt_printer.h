@@ -48,6 +48,7 @@ class QtPrinter : public Printer {
   std::int32_t pageWidth() override;
   std::int32_t pageHeight() override;
   void beginDoc(const DocumentTitle& title) override;
+  void newPage() override;
   void endDoc() override;
   void abortDoc() override;
   DrawingSurface& canvas() override { return surface_; }

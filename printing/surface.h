@@ -73,6 +73,9 @@ class Printer {
   virtual std::int32_t pageHeight() = 0;
   // One document per sheet; the title names it for the print queue.
   virtual void beginDoc(const DocumentTitle& title) = 0;
+  // Another page in the open document (a document of several pages, such
+  // as an answer key); the surface keeps its font and pen.
+  virtual void newPage() = 0;
   virtual void endDoc() = 0;
   virtual void abortDoc() = 0;
   virtual DrawingSurface& canvas() = 0;

@@ -66,6 +66,7 @@ void TracePrinter::beginDoc(const DocumentTitle& title) {
   }
 }
 
+void TracePrinter::newPage() { writeLine(R"({"op":"newPage"})"); }
 void TracePrinter::endDoc() { writeLine(R"({"op":"end"})", true); }
 void TracePrinter::abortDoc() { writeLine(R"({"op":"abort"})", true); }
 

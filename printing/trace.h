@@ -6,7 +6,7 @@
 // stream, as it happens; nothing is kept, so runs of any length stream.
 //
 //   {"op":"begin","title":"hissan 1/3"}   ("title" only when not empty)
-//   {"op":"end"}  {"op":"abort"}
+//   {"op":"newPage"}  {"op":"end"}  {"op":"abort"}
 //   {"op":"font","family":"HGS教科書体","height":261}
 //   {"op":"text","x":1015,"y":1990,"text":"7"}
 //   {"op":"picture","picture":"Image13","left":1000,"top":2000,"right":1155,"bottom":2218}
@@ -39,6 +39,7 @@ class TracePrinter final : public Printer, public DrawingSurface {
   std::int32_t pageWidth() override { return width_; }
   std::int32_t pageHeight() override { return height_; }
   void beginDoc(const DocumentTitle& title) override;
+  void newPage() override;
   void endDoc() override;
   void abortDoc() override;
   DrawingSurface& canvas() override { return *this; }

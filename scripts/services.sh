@@ -11,8 +11,9 @@
 #                               # starts it takes n stops (the last one stops)
 #
 # The cups-pdf backend reads its settings from /etc/cups only; the queue's
-# device URI cups-pdf:/hissan points it at /etc/cups/cups-pdf-hissan.conf,
-# which sends the PDFs to build/cups-pdf instead of a home folder.
+# device URI cups-pdf:/hissan-<checkout> points it at
+# /etc/cups/cups-pdf-hissan-<checkout>.conf, which sends the PDFs to
+# build/cups-pdf instead of a home folder.
 set -euo pipefail
 # lpadmin, cupsenable and cupsaccept live in sbin, which a user's PATH may lack.
 export PATH="$PATH:/usr/sbin:/sbin"
@@ -23,7 +24,10 @@ cups="$build/cups"
 socket="$cups/cups.sock"
 pdf_out="$build/cups-pdf"
 queue=hissan-pdf
-instance_conf=/etc/cups/cups-pdf-hissan.conf
+# cups-pdf reads its settings from /etc/cups only: each checkout gets an
+# instance of its own, so two checkouts can test side by side.
+instance="hissan-$(printf '%s' "$here" | md5sum | cut -c1-8)"
+instance_conf="/etc/cups/cups-pdf-$instance.conf"
 ppd=/usr/share/ppd/cups-pdf/CUPS-PDF_opt.ppd
 users="$cups/users"   # how many starts share the running services
 conf_mark="$cups/wrote-instance-conf"   # the last stop removes $instance_conf
@@ -119,7 +123,7 @@ add_queue() {
   export CUPS_SERVER="$socket"
   # lpadmin warns that printer drivers are deprecated; nothing to act on.
   local out
-  out="$(lpadmin -p "$queue" -E -v cups-pdf:/hissan -P "$ppd" -D "hissan test PDF printer" 2>&1)" ||
+  out="$(lpadmin -p "$queue" -E -v "cups-pdf:/$instance" -P "$ppd" -D "hissan test PDF printer" 2>&1)" ||
     { echo "services.sh: adding the queue failed: $out" >&2; exit 1; }
   lpadmin -d "$queue"
   # Jobs left over from an earlier run would only hold up the tests.

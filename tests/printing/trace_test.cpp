@@ -24,6 +24,7 @@ TEST(TracePrinter, OneLinePerCall) {
       {[](TracePrinter& t) { t.beginDoc(DocumentTitle{"hissan", 1, 3}); }, R"({"op":"begin","title":"hissan 1/3"})"},
       {[](TracePrinter& t) { t.endDoc(); }, R"({"op":"end"})"},
       {[](TracePrinter& t) { t.abortDoc(); }, R"({"op":"abort"})"},
+      {[](TracePrinter& t) { t.newPage(); }, R"({"op":"newPage"})"},
       {[](TracePrinter& t) { t.setFont("HGS教科書体", 261); }, R"({"op":"font","family":"HGS教科書体","height":261})"},
       {[](TracePrinter& t) { t.textOut(1015, 1990, "7"); }, R"({"op":"text","x":1015,"y":1990,"text":"7"})"},
       {[](TracePrinter& t) { t.textOut(-3, 0, "13･･･4"); }, R"({"op":"text","x":-3,"y":0,"text":"13･･･4"})"},

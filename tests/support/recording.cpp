@@ -30,6 +30,7 @@ DrawCall DrawCall::begin(std::string title) {
   return call;
 }
 DrawCall DrawCall::end() { return callOf(DrawOp::End); }
+DrawCall DrawCall::newPage() { return callOf(DrawOp::NewPage); }
 DrawCall DrawCall::abort() { return callOf(DrawOp::Abort); }
 DrawCall DrawCall::font(std::string family, std::int32_t height) {
   DrawCall call = callOf(DrawOp::Font);
@@ -59,7 +60,7 @@ DrawCall DrawCall::lineTo(std::int32_t x, std::int32_t y) { return pointCall(Dra
 
 std::ostream& operator<<(std::ostream& out, DrawOp op) {
   static constexpr const char* names[] = {"begin", "end", "abort", "font", "text",
-                                          "picture", "pen", "moveTo", "lineTo"};
+                                          "picture", "pen", "moveTo", "lineTo", "newPage"};
   return out << names[static_cast<int>(op)];
 }
 
@@ -68,7 +69,8 @@ std::ostream& operator<<(std::ostream& out, const DrawCall& c) {
   switch (c.op) {
     case DrawOp::Begin: return out << " \"" << c.text << '"';
     case DrawOp::End:
-    case DrawOp::Abort: return out;
+    case DrawOp::Abort:
+    case DrawOp::NewPage: return out;
     case DrawOp::Font: return out << " \"" << c.text << "\" " << c.size;
     case DrawOp::Text: return out << " (" << c.x << ',' << c.y << ") \"" << c.text << '"';
     case DrawOp::Picture:
@@ -94,6 +96,7 @@ void RecordingPrinter::record(DrawCall call) {
 }
 
 void RecordingPrinter::beginDoc(const DocumentTitle& title) { record(DrawCall::begin(title.text())); }
+void RecordingPrinter::newPage() { record(DrawCall::newPage()); }
 void RecordingPrinter::endDoc() { record(DrawCall::end()); }
 void RecordingPrinter::abortDoc() { record(DrawCall::abort()); }
 void RecordingPrinter::setFont(const std::string& family, std::int32_t height) {

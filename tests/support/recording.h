@@ -27,7 +27,7 @@
 
 namespace hissan {
 
-enum class DrawOp { Begin, End, Abort, Font, Text, Picture, Pen, MoveTo, LineTo };
+enum class DrawOp { Begin, End, Abort, Font, Text, Picture, Pen, MoveTo, LineTo, NewPage };
 
 // One call. Only the fields of its op are set; the others keep their zero
 // values, so whole records can be compared.
@@ -43,6 +43,7 @@ struct DrawCall {
 
   static DrawCall begin(std::string title);
   static DrawCall end();
+  static DrawCall newPage();
   static DrawCall abort();
   static DrawCall font(std::string family, std::int32_t height);
   static DrawCall textAt(std::int32_t x, std::int32_t y, std::string text);
@@ -66,6 +67,7 @@ class RecordingPrinter final : public Printer, public DrawingSurface {
   std::int32_t pageWidth() override { return width_; }
   std::int32_t pageHeight() override { return height_; }
   void beginDoc(const DocumentTitle& title) override;
+  void newPage() override;
   void endDoc() override;
   void abortDoc() override;
   DrawingSurface& canvas() override { return *this; }

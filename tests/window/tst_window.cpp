@@ -41,6 +41,7 @@ class ProbePrinter final : public Printer {
     ++ended;
     if (onEndDoc) onEndDoc(ended);
   }
+  void newPage() override { recording.newPage(); }
   void abortDoc() override { recording.abortDoc(); }
   DrawingSurface& canvas() override { return recording; }
 };
