@@ -21,6 +21,7 @@
 #include <string>
 
 #include "output/Unit2.h"
+#include "window/application.h"
 #include "window/glyphs.h"
 #include "printing/grid.h"
 #include "printing/sheet_print.h"
@@ -370,6 +371,7 @@ int runMainWindow(QApplication& app, AppState& state, PrintTarget& target, Notif
 }
 
 int runMainWindow(QApplication& app, AppState& state) {
+  prepareApplication(app);
   TForm2 store;  // the pictures the sheets are drawn from, for the whole run
   QtPrintTarget target(store);
   MessageBoxNotifier notifier;

@@ -1,0 +1,34 @@
+// SPDX-FileCopyrightText: 2026 The hissan developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "window/application.h"
+
+#include <QApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
+
+namespace hissan {
+
+void prepareApplication(QApplication& app) {
+  QCoreApplication::setApplicationName(QStringLiteral("hissan"));
+  QCoreApplication::setApplicationVersion(QStringLiteral(HISSAN_VERSION));
+  // Lets the desktop match the window to its menu entry and icon.
+  QGuiApplication::setDesktopFileName(QString::fromLatin1(kApplicationId));
+  if (!loadQtTranslations(app)) {
+    qWarning("hissan: Qt's Japanese translations are missing (package qt6-translations-l10n); "
+             "Qt's dialogs will be in English");
+  }
+}
+
+bool loadQtTranslations(QCoreApplication& app) {
+  auto* translator = new QTranslator(&app);
+  // qtbase holds the texts of every dialog the program opens.
+  if (!translator->load(QLocale(QLocale::Japanese, QLocale::Japan), QStringLiteral("qtbase"), QStringLiteral("_"),
+                        QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+    delete translator;
+    return false;
+  }
+  return QCoreApplication::installTranslator(translator);
+}
+
+}  // namespace hissan
