@@ -11,9 +11,11 @@ run_packages=(
   libgtest-dev libgmock-dev
   fonts-klee fonts-ipafont-gothic fonts-ipafont-mincho fonts-ipaexfont-gothic fonts-rocknroll
   cups-client
+  qt6-translations-l10n help2man
 )
 test_packages=(
   cups cups-bsd printer-driver-cups-pdf xvfb xauth x11-apps poppler-utils imagemagick time
+  desktop-file-utils appstream reuse
 )
 
 wanted=("${run_packages[@]}")
@@ -30,4 +32,4 @@ sudo=()
 echo "hissan: installing ${missing[*]}" >&2
 export DEBIAN_FRONTEND=noninteractive
 "${sudo[@]}" apt-get update -qq >/dev/null
-"${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+"${sudo[@]}" apt-get install -y -qq --no-install-recommends -o DPkg::Lock::Timeout=600 "${missing[@]}" >/dev/null
