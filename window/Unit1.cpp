@@ -131,8 +131,11 @@ void TForm1::buildOptions() {
     auto* l = place(new QLabel(QString::fromUtf8(text), this), objectName, 396, top, 16, 18);
     l->setFont(windowFont(kFixedSys, 19));
   };
-  const auto spin = [this](const char* objectName, const CountRange& range, int top) {
+  auto* spinStyle = new CompactSpinBoxStyle;
+  spinStyle->setParent(this);
+  const auto spin = [this, spinStyle](const char* objectName, const CountRange& range, int top) {
     auto* s = place(new SpinEdit(range.minimum, range.maximum, range.fallback, this), objectName, 416, top, 41, 26);
+    s->setStyle(spinStyle);
     s->setFont(windowFont(kGothic, 16));
     setTextColour(s, QPalette::WindowText, Qt::black);  // the arrows, not white like the labels
     setTextColour(s, QPalette::ButtonText, Qt::black);
@@ -140,6 +143,11 @@ void TForm1::buildOptions() {
   };
   label("Label3", "枚", 19);
   SpinEdit3 = spin("SpinEdit3", kSheetRange, 16);
+  // Four digits of the face at 16 px are 32 px wide, the box leaves 26:
+  // the digits are set narrower, at their full height.
+  QFont narrow = SpinEdit3->font();
+  narrow.setStretch(75);
+  SpinEdit3->setFont(narrow);
   label("Label1", "行", 59);
   SpinEdit1 = spin("SpinEdit1", kRowRange, 56);
   label("Label2", "列", 99);

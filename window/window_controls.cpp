@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QStyleOptionComplex>
 #include <algorithm>
 
 namespace hissan {
@@ -75,6 +76,21 @@ void SpinEdit::keyPressEvent(QKeyEvent* event) {
     return;
   }
   QAbstractSpinBox::keyPressEvent(event);
+}
+
+QRect CompactSpinBoxStyle::subControlRect(ComplexControl control, const QStyleOptionComplex* option, SubControl sub,
+                                          const QWidget* widget) const {
+  if (control != CC_SpinBox) return QProxyStyle::subControlRect(control, option, sub, widget);
+  const QRect r = option->rect;
+  const int frame = 1;  // the frame line; the style's padding inside it is given to the text
+  const int arrowsLeft = r.width() - frame - kArrowWidth;
+  const int half = r.height() / 2;
+  switch (sub) {
+    case SC_SpinBoxUp: return QRect(arrowsLeft, frame, kArrowWidth, half - frame);
+    case SC_SpinBoxDown: return QRect(arrowsLeft, half, kArrowWidth, r.height() - half - frame);
+    case SC_SpinBoxEditField: return QRect(frame, frame, arrowsLeft - frame, r.height() - 2 * frame);
+    default: return QProxyStyle::subControlRect(control, option, sub, widget);
+  }
 }
 
 RadioGroup::RadioGroup(const QString& title, const QStringList& items, QWidget* parent) : QGroupBox(title, parent) {

@@ -8,6 +8,7 @@
 
 #include <QAbstractSpinBox>
 #include <QGroupBox>
+#include <QProxyStyle>
 #include <QStringList>
 #include <vector>
 
@@ -48,6 +49,15 @@ class SpinEdit : public QAbstractSpinBox {
  private:
   int minimum_;
   int maximum_;
+};
+
+// Spin box arrows narrower than the platform's, and the edit field reaching
+// to the frame, so that a box 41 pixels wide has room for "1000".
+class CompactSpinBoxStyle : public QProxyStyle {
+ public:
+  static constexpr int kArrowWidth = 9;
+  QRect subControlRect(ComplexControl control, const QStyleOptionComplex* option, SubControl sub,
+                       const QWidget* widget) const override;
 };
 
 // A framed column of radio buttons with one selected item. Selecting the

@@ -111,6 +111,7 @@ class TestWindow : public QObject {
   void typingTenDigitByDigit();
   void boxTextRules();
   void arrowsStepWithinBounds();
+  void sheetsBoxShowsFourDigits();
   void categoryPress_data();
   void categoryPress();
   void headersDoNothing();
@@ -369,6 +370,25 @@ void TestWindow::arrowsStepWithinBounds() {
   QCOMPARE(text(rows()), QStringLiteral("1"));
   QTest::keyClick(edit, Qt::Key_PageUp);
   QCOMPARE(text(rows()), QStringLiteral("1"));
+}
+
+// "1000" must be seen whole in its 41 x 26 box, while typing and after the
+// focus has left: no digit scrolled out of view.
+void TestWindow::sheetsBoxShowsFourDigits() {
+  QLineEdit* edit = sheets()->findChild<QLineEdit*>();
+  typeInto(sheets(), QStringLiteral("1000"));
+  for (bool focused : {true, false}) {
+    if (!focused) rows()->setFocus();
+    QCOMPARE(edit->hasFocus(), focused);
+    QCOMPARE(edit->text(), QStringLiteral("1000"));
+    const QRect area = edit->contentsRect();
+    QVERIFY2(edit->fontMetrics().horizontalAdvance(edit->text()) + 2 * 2 <= area.width(), "the text is wider than its room");
+    // Not scrolled: with the cursor after the last digit, the text area
+    // still begins with the first digit, and the cursor is inside it.
+    edit->end(false);
+    QCOMPARE(edit->cursorPositionAt(QPoint(area.left() + 3, area.center().y())), 0);
+    QVERIFY(area.contains(edit->inputMethodQuery(Qt::ImCursorRectangle).toRect().center()));
+  }
 }
 
 void TestWindow::categoryPress_data() {
