@@ -11,6 +11,7 @@
 #include <sstream>
 #include <utility>
 
+#include "cli/cli_help.h"
 #include "cli/cli_internal.h"
 #include "printing/pictures.h"
 #include "problems/random_source.h"
@@ -117,7 +118,7 @@ Without arguments hissan opens its window. The commands work without a display:
       --trace FILE --page WxH              every drawing call as JSON lines, on a
                                            page of W x H device pixels
 
-  hissan --help | --version
+  hissan --help | --version | COMMAND --help
 
 Exit status: 0 done, 1 the printing system or the output failed, 2 bad input
 (nothing printed).
@@ -218,8 +219,15 @@ int dispatch(const std::string& command, std::vector<std::string> rest) {
     if (!rest.empty()) throw UsageError(command + " takes no arguments, got '" + rest.front() + "'");
   };
   if (command == "--help" || command == "-h" || command == "help") {
+    // "hissan help print" is "hissan print --help".
+    if (rest.size() == 1 && !cli::commandUsage(helpText(), rest.front()).empty()) {
+      return writeOutput(cli::commandUsage(helpText(), rest.front()));
+    }
     noArguments();
     return writeOutput(helpText());
+  }
+  if (cli::asksForHelp(rest)) {
+    if (const std::string usage = cli::commandUsage(helpText(), command); !usage.empty()) return writeOutput(usage);
   }
   if (command == "--version") {
     noArguments();

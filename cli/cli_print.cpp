@@ -20,6 +20,7 @@
 #include "output/Unit2.h"
 #include "cli/cli.h"
 #include "cli/cli_internal.h"
+#include "cli/cli_progress.h"
 #include "problems/problem_file.h"
 #include "output/fonts.h"
 #include "printing/grid.h"
@@ -296,6 +297,8 @@ int printCommand(std::vector<std::string> args) {
   state.sheetCount = r.sheets;
   PrintRun run;
   run.title = titleOf(r);
+  ProgressLine progress(std::cerr, stderrIsTerminal(), progressDelay());
+  run.afterSheet = progress.after(std::move(run.afterSheet));
   if (r.output == Output::Trace) return printTrace(r, state, run);
   return printWithQt(r, state, run);
 }
