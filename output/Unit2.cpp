@@ -17,7 +17,7 @@ struct TForm2::Slot {
   QSize nominal;
 };
 
-TForm2::TForm2() {
+TForm2::TForm2(Rasters rasters) {
   for (const PictureEntry& picture : kPictures) {
     auto entry = std::make_unique<Slot>();
     entry->nominal = QSize(picture.width, picture.height);
@@ -29,6 +29,7 @@ TForm2::TForm2() {
       // Loaded as stored (8-bit grey): every later draw uses this very
       // object, which lets a PDF carry each picture once per document.
       entry->image = QImage(resource);
+      if (rasters == Rasters::Rgb32) entry->image = entry->image.convertToFormat(QImage::Format_RGB32);
     }
     slots_[static_cast<std::size_t>(picture.slot)] = std::move(entry);
   }

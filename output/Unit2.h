@@ -18,7 +18,11 @@ namespace hissan {
 
 class TForm2 {
  public:
-  TForm2();
+  // How the raster pictures are held: as stored (8-bit grey, which a PDF
+  // carries once per document), or as 32-bit RGB, which Qt's print preview
+  // records by reference instead of converting a copy at every drawing.
+  enum class Rasters { AsStored, Rgb32 };
+  explicit TForm2(Rasters rasters = Rasters::AsStored);
   ~TForm2();
   TForm2(const TForm2&) = delete;
   TForm2& operator=(const TForm2&) = delete;

@@ -5,6 +5,7 @@
 // recording printer in tests.
 
 #include <QString>
+#include <functional>
 
 #include "printing/surface.h"
 
@@ -27,6 +28,13 @@ class PrintTarget {
   // The print set-up dialog; what the user confirms becomes the target of
   // later runs. Returns false when the user cancelled.
   virtual bool setup(QWidget* parent) = 0;
+  // Shows the sheets that draw puts on a printer in a print preview titled
+  // title, laid out for this target's printer and paper, and returns when
+  // it closes. The preview calls draw to show the sheets and again to print
+  // them when the user prints from it (one document, a page per sheet), so
+  // draw must give the same sheets every time. Throws PrintError when
+  // drawing or printing from the preview failed.
+  virtual void preview(QWidget* parent, const QString& title, const std::function<void(Printer&)>& draw) = 0;
 };
 
 }  // namespace hissan

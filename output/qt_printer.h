@@ -80,6 +80,8 @@ class QtPrintTarget : public PrintTarget {
   Printer& beginRun() override;
   void finishRun(bool completed) override;
   bool setup(QWidget* parent) override;
+  // In print_preview.cpp.
+  void preview(QWidget* parent, const QString& title, const std::function<void(Printer&)>& draw) override;
 
   const PrintDestination& destination() const { return destination_; }
   QPrinter& qprinter() { return *printer_; }

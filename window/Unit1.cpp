@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "window/Unit1.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -16,12 +17,14 @@
 #include <QStyle>
 #include <QTimer>
 #include <QToolButton>
+#include <algorithm>
 #include <array>
 #include <memory>
 #include <string>
 
 #include "output/Unit2.h"
 #include "window/application.h"
+#include "window/frozen_sheets.h"
 #include "window/glyphs.h"
 #include "printing/grid.h"
 #include "printing/sheet_print.h"
@@ -229,7 +232,21 @@ void TForm1::buildCategoryButtons() {
       setTextColour(b, QPalette::ButtonText, at.face == ButtonFace::MaroonCaption ? kMaroon : kGreen);
     }
     connect(b, &QPushButton::clicked, this, [this, &category] { categoryClick(category); });
+    buildCategoryMenu(b, category);
   }
+}
+
+void TForm1::buildCategoryMenu(QPushButton* button, const Category& category) {
+  // The button's actions are its context menu; each entry is one action.
+  button->setContextMenuPolicy(Qt::ActionsContextMenu);
+  auto* preview = new QAction(QString::fromUtf8("プレビュー"), button);
+  preview->setObjectName(QStringLiteral("preview"));
+  connect(preview, &QAction::triggered, this, [this, &category] { previewClick(category); });
+  button->addAction(preview);
+
+  QStringList entries;
+  for (const QAction* action : button->actions()) entries << action->text();
+  button->setToolTip(button->toolTip() + QString::fromUtf8("\n右クリックでメニュー: ") + entries.join(u'、'));
 }
 
 void TForm1::SpinEdit1Change() {
@@ -264,13 +281,39 @@ void TForm1::categoryClick(const Category& category) {
   if (busy_) return;  // a press already running (its progress dialog lets events through)
   busy_ = true;
   cancelRequested_ = false;
+  copyBoxes();
+  category.generate(state_.problems);
+  printSheets(category);
+  busy_ = false;
+  if (closeAfterPress_) close();
+}
+
+void TForm1::copyBoxes() {
   // A box may still hold an out-of-range number if it kept the focus.
   for (SpinEdit* box : {SpinEdit1, SpinEdit2, SpinEdit3}) box->clampToRange();
   state_.rowsPerSheet = SpinEdit1->value();
   state_.columnsPerSheet = SpinEdit2->value();
   state_.sheetCount = SpinEdit3->value();
+}
+
+void TForm1::previewClick(const Category& category) {
+  if (busy_) return;
+  busy_ = true;
+  copyBoxes();
   category.generate(state_.problems);
-  printSheets(category);
+  const FrozenSheets sheets(state_, sheetOptions(), drawPictureSeed(*state_.problems.random), runTitle(category));
+  const QString title = QString::fromUtf8("プレビュー ― %1（%2枚）")
+                            .arg(QString::fromUtf8(category.description.data(),
+                                                   static_cast<qsizetype>(category.description.size())))
+                            .arg(sheets.sheets());
+  try {
+    target_.preview(this, title, [&sheets](Printer& printer) {
+      const WaitCursor wait;
+      sheets.draw(printer);
+    });
+  } catch (const std::exception& e) {
+    notifier_.warn(this, programTitle(), failureMessage(e.what()));
+  }
   busy_ = false;
   if (closeAfterPress_) close();
 }
@@ -343,6 +386,15 @@ bool TForm1::playScript(const QString& script) {
 }
 
 bool TForm1::playStep(const QString& step) {
+  if (const qsizetype gt = step.indexOf(u'>'); gt > 0) {
+    auto* button = findChild<QAbstractButton*>(step.left(gt));
+    const QList<QAction*> entries = button != nullptr ? button->actions() : QList<QAction*>();
+    const auto entry = std::find_if(entries.begin(), entries.end(),
+                                    [&](const QAction* a) { return a->text() == step.mid(gt + 1); });
+    if (entry == entries.end()) return false;
+    (*entry)->trigger();
+    return true;
+  }
   const qsizetype eq = step.indexOf(u'=');
   const QString target = eq < 0 ? step : step.left(eq);
   const QString text = eq < 0 ? QString() : step.mid(eq + 1);

@@ -14,6 +14,8 @@
 // "Name=1"/"Name=0" ticks or unticks a check box, "RadioGroup1=k" selects
 // preset k, and a bare "Name" presses that button, e.g.
 //   HISSAN_AUTOPRESS="SpinEdit3=3;BitBtn21;close"
+// "Name>entry" chooses an entry of that button's context menu, e.g.
+//   HISSAN_AUTOPRESS="SpinEdit3=3;BitBtn21>プレビュー"
 // An unknown name stops the script and the program with exit code 2.
 
 #include <QString>
@@ -27,6 +29,7 @@
 
 class QApplication;
 class QCheckBox;
+class QPushButton;
 
 namespace hissan {
 
@@ -46,6 +49,9 @@ class TForm1 : public QWidget {
   void BitBtn1Click();
   // What every category button does: copy the boxes, generate, print.
   void categoryClick(const Category& category);
+  // The button's "プレビュー": generates the set as a press does and shows
+  // its sheets in a print preview, from which exactly they can be printed.
+  void previewClick(const Category& category);
 
   SheetOptions sheetOptions() const;
   // How long a run of several sheets goes before its progress shows (1 s:
@@ -63,6 +69,9 @@ class TForm1 : public QWidget {
   void buildOptions();
   void buildPresetsAndTools();
   void buildCategoryButtons();
+  // The button's context menu (right-click) and the tooltip line naming it.
+  void buildCategoryMenu(QPushButton* button, const Category& category);
+  void copyBoxes();
   void printSheets(const Category& category);
   bool playStep(const QString& step);
 

@@ -11,9 +11,11 @@
 #include <QRadioButton>
 #include <QToolButton>
 #include <QtTest>
+#include <QMenu>
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "support/recording.h"
 #include "printing/pictures.h"
@@ -61,6 +63,17 @@ class RecordingTarget final : public PrintTarget {
   bool setup(QWidget*) override {
     ++setups;
     return false;
+  }
+  // Draws the sheets twice, as Qt's preview does when the user prints from
+  // it: once to show them, once to print them.
+  QString previewTitle;
+  std::vector<std::unique_ptr<RecordingPrinter>> previewed;
+  void preview(QWidget*, const QString& title, const std::function<void(Printer&)>& draw) override {
+    previewTitle = title;
+    for (int shownThenPrinted = 0; shownThenPrinted < 2; ++shownThenPrinted) {
+      previewed.push_back(std::make_unique<RecordingPrinter>(4800, 6800));
+      draw(*previewed.back());
+    }
   }
 };
 
@@ -115,6 +128,8 @@ class TestWindow : public QObject {
   void categoryPress_data();
   void categoryPress();
   void headersDoNothing();
+  void previewFromTheMenu_data();
+  void previewFromTheMenu();
   void emptiedSheetsBoxPrintsOne();
   void preflightFailureShowsMessage();
   void printErrorShowsMessageAndDiscards();
@@ -410,7 +425,12 @@ void TestWindow::categoryPress() {
   typeInto(sheets(), QStringLiteral("2"));
   typeInto(rows(), QStringLiteral("3"));
   auto* button = get<QAbstractButton>(std::string(category.button).c_str());
-  QCOMPARE(button->toolTip().toStdString(), std::string(category.tooltip));
+  QVERIFY(button->toolTip().toStdString().starts_with(category.tooltip));
+  QVERIFY(button->toolTip().contains(QStringLiteral("右クリック")));
+  QVERIFY(button->toolTip().contains(QStringLiteral("プレビュー")));
+  QCOMPARE(button->contextMenuPolicy(), Qt::ActionsContextMenu);
+  QVERIFY(!button->actions().isEmpty());
+  QCOMPARE(button->actions().front()->text(), QStringLiteral("プレビュー"));
   if (category.caption.empty()) QVERIFY(!button->icon().isNull());
   press(std::string(category.button).c_str());
 
@@ -447,6 +467,60 @@ void TestWindow::headersDoNothing() {
   QCOMPARE(target->runs, 0);
   QCOMPARE(state->problems.problemCount, 0);
   QCOMPARE(state->sheetCount, 0);
+}
+
+void TestWindow::previewFromTheMenu_data() {
+  QTest::addColumn<QString>("button");
+  QTest::addColumn<bool>("illustration");
+  QTest::newRow("Ⅲ÷Ⅱ, pictures") << "BitBtn21" << true;
+  QTest::newRow("mix, no pictures") << "BitBtn18" << false;
+}
+
+// Right-click, "プレビュー": the set is generated as a press generates it,
+// nothing goes to the printer, and the sheets printed from the preview are
+// the ones it showed, corner pictures included.
+void TestWindow::previewFromTheMenu() {
+  QFETCH(QString, button);
+  QFETCH(bool, illustration);
+  typeInto(sheets(), QStringLiteral("5"));
+  get<QCheckBox>("CheckBox1")->setChecked(true);
+  get<QCheckBox>("name")->setChecked(false);
+  get<QCheckBox>("CheckBox3")->setChecked(illustration);
+  auto* face = get<QPushButton>(qPrintable(button));
+  bool menuSeen = false;
+  QTimer::singleShot(0, this, [&] {
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    if (menu == nullptr) return;
+    menuSeen = true;
+    for (QAction* entry : menu->actions())
+      if (entry->text() == u"プレビュー") menu->setActiveAction(entry);
+    QTest::keyClick(menu, Qt::Key_Return);
+  });
+  QContextMenuEvent rightClick(QContextMenuEvent::Mouse, face->rect().center(), face->mapToGlobal(face->rect().center()));
+  QApplication::sendEvent(face, &rightClick);
+  QVERIFY(menuSeen);
+
+  const Category& category = *findCategory(button.toStdString());
+  ProblemState expected(makeSeededRandomSource(7));
+  category.generate(expected);
+  QVERIFY(state->problems.ProblemTable == expected.ProblemTable);
+  QCOMPARE(state->sheetCount, 5);
+  QCOMPARE(target->runs, 0);
+  QVERIFY(target->previewTitle.contains(QString::fromUtf8(category.description.data(),
+                                                          static_cast<qsizetype>(category.description.size()))));
+  QCOMPARE(target->previewed.size(), std::size_t{2});
+  const RecordingPrinter& shown = *target->previewed[0];
+  const RecordingPrinter& printed = *target->previewed[1];
+  QCOMPARE(shown.documents().size(), std::size_t{5});
+  QVERIFY(shown.calls() == printed.calls());
+  // The options ticked at the moment, and a corner picture on every sheet.
+  QVERIFY(shown.count(DrawOp::Font) > 0 && shown.callsOf(DrawOp::Font).back().text == kAnswerFont);
+  int pictures = 0;
+  for (const DrawCall& c : shown.callsOf(DrawOp::Picture)) {
+    QVERIFY(c.picture != kNameLabelPicture);
+    pictures += pictureAt(c.picture)->kind == PictureKind::Illustration ? 1 : 0;
+  }
+  QCOMPARE(pictures, illustration ? 5 : 0);
 }
 
 void TestWindow::emptiedSheetsBoxPrintsOne() {

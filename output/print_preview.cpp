@@ -1,0 +1,83 @@
+// SPDX-FileCopyrightText: 2026 The hissan developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The print preview of a target: Qt's preview dialog on a printer set up
+// like the target's.
+
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <memory>
+
+#include "output/Unit2.h"
+#include "output/qt_printer.h"
+
+namespace hissan {
+
+namespace {
+
+// A printer of its own for the preview, set up as the target's: whatever
+// the user changes in the preview (paper, the printer chosen to print from
+// it) stays there and never changes where the window's presses print.
+std::unique_ptr<QPrinter> previewPrinter(const PrintDestination& destination, const QPrinter& current) {
+  auto printer = std::make_unique<QPrinter>();  // the default printer, or PDF where there is none
+  switch (destination.kind) {
+    case PrintDestination::Kind::DefaultPrinter: break;
+    case PrintDestination::Kind::NamedPrinter: printer->setPrinterName(destination.printerName); break;
+    case PrintDestination::Kind::PdfFile:
+      printer->setOutputFormat(QPrinter::PdfFormat);
+      printer->setOutputFileName(destination.pdfPath);
+      break;
+  }
+  printer->setPageLayout(current.pageLayout());
+  printer->setResolution(kPrintResolution);
+  printer->setColorMode(QPrinter::GrayScale);
+  printer->setFullPage(false);
+  return printer;
+}
+
+// The sheets of a preview as one document on the preview's printer. A
+// sheet that fails is ended, not aborted: Qt's preview does not survive an
+// aborted printer, and what went wrong is reported when the preview closes.
+class PreviewPrinter final : public Printer {
+ public:
+  PreviewPrinter(QPrinter& printer, const TForm2& store) : pages_(printer, store, QtPrinter::Documents::PagePerSheet) {}
+
+  std::int32_t pageWidth() override { return pages_.pageWidth(); }
+  std::int32_t pageHeight() override { return pages_.pageHeight(); }
+  void beginDoc(const DocumentTitle& title) override { pages_.beginDoc(title); }
+  void newPage() override { pages_.newPage(); }
+  void endDoc() override { pages_.endDoc(); }
+  void abortDoc() override { pages_.endDoc(); }
+  DrawingSurface& canvas() override { return pages_.canvas(); }
+  void finish() { pages_.finish(); }
+
+ private:
+  QtPrinter pages_;
+};
+
+}  // namespace
+
+void QtPrintTarget::preview(QWidget* parent, const QString& title, const std::function<void(Printer&)>& draw) {
+  // Every sheet of a preview is kept as a recording until it closes; with
+  // grey pictures each digit would be kept as a converted copy, some 50 MB
+  // a sheet.
+  const TForm2 store(TForm2::Rasters::Rgb32);
+  const std::unique_ptr<QPrinter> printer = previewPrinter(destination_, *printer_);
+  QPrintPreviewDialog dialog(printer.get(), parent);
+  dialog.setWindowTitle(title);
+  QString failure;
+  // Called to show the pages, and with the chosen printer to print them.
+  QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog, [&](QPrinter* device) {
+    PreviewPrinter pages(*device, store);
+    try {
+      draw(pages);
+      pages.finish();
+    } catch (const std::exception& e) {
+      if (failure.isEmpty()) failure = QString::fromUtf8(e.what());
+    }
+  });
+  dialog.exec();
+  if (!failure.isEmpty()) throw PrintError(failure.toStdString());
+}
+
+}  // namespace hissan
