@@ -4,6 +4,8 @@
 // like the target's.
 
 #include <QPrintPreviewDialog>
+#include <QScreen>
+#include <algorithm>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <memory>
@@ -55,6 +57,17 @@ class PreviewPrinter final : public Printer {
   QtPrinter pages_;
 };
 
+// Qt's own size shows a sheet too small to read a problem: the preview
+// takes most of the screen's height, and the width a portrait page wants.
+void fitToScreen(QDialog& dialog) {
+  const QScreen* screen = dialog.screen();
+  if (screen == nullptr) return;
+  const QRect room = screen->availableGeometry();
+  const int height = room.height() * 9 / 10;
+  const int width = std::max(dialog.sizeHint().width(), height * 4 / 5);
+  dialog.resize(std::min(width, room.width()), height);
+}
+
 }  // namespace
 
 void QtPrintTarget::preview(QWidget* parent, const QString& title, const std::function<void(Printer&)>& draw) {
@@ -65,6 +78,7 @@ void QtPrintTarget::preview(QWidget* parent, const QString& title, const std::fu
   const std::unique_ptr<QPrinter> printer = previewPrinter(destination_, *printer_);
   QPrintPreviewDialog dialog(printer.get(), parent);
   dialog.setWindowTitle(title);
+  fitToScreen(dialog);
   QString failure;
   // Called to show the pages, and with the chosen printer to print them.
   QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog, [&](QPrinter* device) {

@@ -11,7 +11,7 @@ run_packages=(
   libgtest-dev libgmock-dev
   fonts-klee fonts-ipafont-gothic fonts-ipafont-mincho fonts-ipaexfont-gothic fonts-rocknroll
   cups-client
-  qt6-translations-l10n help2man
+  qt6-translations-l10n
 )
 test_packages=(
   cups cups-bsd printer-driver-cups-pdf xvfb xauth x11-apps poppler-utils imagemagick time

@@ -1,0 +1,58 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The hissan developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+# What the build makes for the desktop, checked where it was built: the
+# desktop entry and the metainfo pass their validators and name each other,
+# the icon is there at every size, the man page covers the help.
+# Usage: desktop_files.sh HISSAN BUILD_DESKTOP_DIR APP_ID
+source "$(dirname "$0")/../support/helpers.bash"
+dir="${2:?}" id="${3:?}"
+for tool in desktop-file-validate appstreamcli identify convert; do
+  command -v "$tool" >/dev/null || { echo "SKIPPED: $tool is missing (scripts/deps.sh test installs it)"; exit 77; }
+done
+
+# quiet COMMAND...: its output only when it fails.
+quiet() {
+  local out
+  out="$("$@" 2>&1)" || { echo "$out" >&2; return 1; }
+}
+
+entry="$dir/$id.desktop" metainfo="$dir/$id.metainfo.xml"
+check "the desktop entry is valid" quiet desktop-file-validate "$entry"
+check "the metainfo is valid" quiet appstreamcli validate --no-net --pedantic "$metainfo"
+check "the entry starts the program" grep -qx 'Exec=hissan' "$entry"
+check "the entry names the icon" grep -qx "Icon=$id" "$entry"
+check "the entry is in Education and Math" grep -qx 'Categories=Education;Math;' "$entry"
+for key in Name Comment; do
+  check "the entry has an English $key" grep -q "^$key=[A-Za-z]" "$entry"
+  check "the entry has a Japanese $key" grep -q "^$key\[ja\]=" "$entry"
+done
+check "the metainfo launches the entry" grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$metainfo"
+version="$("$hissan" --version | cut -d' ' -f2)"
+check "the metainfo has this release" grep -q "<release version=\"$version\"" "$metainfo"
+check "the metainfo has the project licence" grep -q '<project_license>GPL-3.0-or-later</project_license>' "$metainfo"
+for shot in $(sed -n 's|.*<image>.*/\([^/<]*\)</image>.*|\1|p' "$metainfo"); do
+  check "the screenshot $shot is in docs/" test -f "$(dirname "$0")/../../docs/$shot"
+done
+
+for size in 16 22 24 32 48 64 128 256; do
+  png="$dir/icons/${size}x$size/$id.png"
+  check "the ${size} px icon is ${size} x $size" test "$(identify -format '%wx%h' "$png" 2>/dev/null)" = "${size}x$size"
+  # Drawn, not empty: most of its pixels are opaque.
+  check "the ${size} px icon is drawn" test "$(convert "$png" -alpha extract -format '%[fx:mean > 0.5]' info: 2>/dev/null)" = 1
+done
+
+# The man page: every command of the help and every option of each command.
+man_page="$(zcat "$dir/hissan.1.gz")"
+grep -q '^\.TH HISSAN 1' <<<"$man_page" || fail "the man page has a title line"
+for command in categories pictures generate print; do
+  grep -q "^\.B hissan $command" <<<"$man_page" || fail "the man page has the command $command"
+  for option in $("$hissan" "$command" --help | grep -oE -- '--[a-z][a-z-]*' | sort -u); do
+    grep -q -- "${option//-/\\\\-}" <<<"$man_page" || fail "the man page has $command $option"
+  done
+done
+if command -v groff >/dev/null; then
+  warnings="$(preconv -e UTF-8 <<<"$man_page" | groff -man -Tutf8 -ww -z 2>&1)"
+  check "groff reads the man page without a warning" test -z "$warnings"
+fi
+finish
