@@ -4,9 +4,10 @@
 # What the build makes for the desktop, checked where it was built: the
 # desktop entry and the metainfo pass their validators and name each other,
 # the icon is there at every size, the man page covers the help.
-# Usage: desktop_files.sh HISSAN BUILD_DESKTOP_DIR APP_ID
+# Usage: desktop_files.sh HISSAN BUILD_DIR APP_ID
 source "$(dirname "$0")/../support/helpers.bash"
-dir="${2:?}" id="${3:?}"
+build="${2:?}" id="${3:?}"
+dir="$build/desktop"
 for tool in desktop-file-validate appstreamcli identify convert; do
   command -v "$tool" >/dev/null || { echo "SKIPPED: $tool is missing (scripts/deps.sh test installs it)"; exit 77; }
 done
@@ -51,6 +52,25 @@ for command in categories pictures generate print; do
     grep -q -- "${option//-/\\\\-}" <<<"$man_page" || fail "the man page has $command $option"
   done
 done
+# Installed into a scratch root as a package would be: the files where the
+# desktop looks for them, and the tree valid as a whole (entry, metainfo
+# and icon found together).
+DESTDIR="$scratch/root" cmake --install "$build" --prefix /usr >/dev/null || fail "cmake --install"
+(cd "$scratch/root" && find . -type f | sort) >"$scratch/installed"
+cat >"$scratch/expected" <<EOT
+./usr/bin/hissan
+./usr/share/applications/$id.desktop
+./usr/share/bash-completion/completions/hissan
+./usr/share/doc/hissan/OFL-1.1.txt
+./usr/share/doc/hissan/copyright
+$(for size in 128 16 22 24 256 32 48 64; do echo "./usr/share/icons/hicolor/${size}x$size/apps/$id.png"; done)
+./usr/share/icons/hicolor/scalable/apps/$id.svg
+./usr/share/man/man1/hissan.1.gz
+./usr/share/metainfo/$id.metainfo.xml
+EOT
+check "the files a package installs" diff "$scratch/expected" "$scratch/installed"
+check "the installed tree is valid" quiet appstreamcli validate-tree --no-net "$scratch/root"
+
 if command -v groff >/dev/null; then
   warnings="$(preconv -e UTF-8 <<<"$man_page" | groff -man -Tutf8 -ww -z 2>&1)"
   check "groff reads the man page without a warning" test -z "$warnings"
