@@ -220,8 +220,8 @@ int dispatch(const std::string& command, std::vector<std::string> rest) {
   };
   if (command == "--help" || command == "-h" || command == "help") {
     // "hissan help print" is "hissan print --help".
-    if (rest.size() == 1 && !cli::commandUsage(helpText(), rest.front()).empty()) {
-      return writeOutput(cli::commandUsage(helpText(), rest.front()));
+    if (rest.size() == 1) {
+      if (const std::string usage = cli::commandUsage(helpText(), rest.front()); !usage.empty()) return writeOutput(usage);
     }
     noArguments();
     return writeOutput(helpText());

@@ -237,12 +237,15 @@ void TForm1::buildCategoryButtons() {
 }
 
 void TForm1::buildCategoryMenu(QPushButton* button, const Category& category) {
-  // The button's actions are its context menu; each entry is one action.
+  // The button's actions are its context menu, one action an entry.
   button->setContextMenuPolicy(Qt::ActionsContextMenu);
-  auto* preview = new QAction(QString::fromUtf8("プレビュー"), button);
-  preview->setObjectName(QStringLiteral("preview"));
-  connect(preview, &QAction::triggered, this, [this, &category] { previewClick(category); });
-  button->addAction(preview);
+  const auto entry = [this, button](const char* text, auto choose) {
+    auto* action = new QAction(QString::fromUtf8(text), button);
+    connect(action, &QAction::triggered, this, choose);
+    button->addAction(action);
+  };
+  entry("プレビュー", [this, &category] { previewClick(category); });
+  // Entries of particular buttons go here, before the tooltip names them.
 
   QStringList entries;
   for (const QAction* action : button->actions()) entries << action->text();
