@@ -5,8 +5,8 @@
 # options, the category ids, the values of --paper and --preset, file names.
 # Usage: completion.sh HISSAN COMPLETION_FILE
 source "$(dirname "$0")/../support/helpers.bash"
-# shellcheck disable=SC1090
 export LC_ALL=C
+# shellcheck disable=SC1090
 source "${2:?}"
 
 # complete WORD...: what the completion offers for the last word.

@@ -44,8 +44,9 @@ quiet() {
 
 # Build.
 quiet cpack -G DEB -B "$scratch/package" --config "$build/CPackConfig.cmake" || { fail "cpack"; exit 1; }
-deb="$(ls "$scratch"/package/hissan_*.deb 2>/dev/null | head -1)"
-[[ -n "$deb" ]] || { fail "cpack made no .deb"; exit 1; }
+debs=("$scratch"/package/hissan_*.deb)
+deb="${debs[0]}"
+[[ -f "$deb" ]] || { fail "cpack made no .deb"; exit 1; }
 depends="$(dpkg-deb -f "$deb" Depends)"
 for package in fonts-klee fonts-ipafont-gothic fonts-ipafont-mincho fonts-rocknroll qt6-translations-l10n \
   libqt6widgets6 libqt6printsupport6 libqt6svg6 libc6; do
