@@ -106,6 +106,8 @@ Without arguments hissan opens its window. The commands work without a display:
       --guides / --no-guides              dotted guide lines (default on)
       --illustration / --no-illustration  corner picture (default on)
       --answers / --no-answers            answer strip (default off)
+      --key / --no-key    the worked answer key (解答) after the sheets, one more
+                          document of a page per sheet (default off)
       --seed N            repeatable problems and pictures
       --problems FILE     print these problems instead of a category: CSV of
                           divisor,dividend (1 to 900 lines; divisor 2 to 9999,

@@ -40,6 +40,7 @@ struct PrintRequest {
   Grid grid{kRowRange.fallback, kColumnRange.fallback};
   std::int32_t sheets = kSheetRange.fallback;
   SheetOptions options;
+  bool key = false;  // the worked answer key after the sheets
   std::optional<std::uint64_t> seed;
   Output output = Output::DefaultPrinter;
   std::string target;  // printer name or file
@@ -102,7 +103,8 @@ PrintRequest parsePrint(std::vector<std::string> args) {
     if (word.starts_with("--")) {
       a.noValue(word);
       if (flag(word, "name", r.options.name) || flag(word, "guides", r.options.guides) ||
-          flag(word, "illustration", r.options.illustration) || flag(word, "answers", r.options.answers)) {
+          flag(word, "illustration", r.options.illustration) || flag(word, "answers", r.options.answers) ||
+          flag(word, "key", r.key)) {
         continue;
       }
       throw UsageError("unknown option '" + word + "' for print (see hissan --help)");
@@ -296,6 +298,7 @@ int printCommand(std::vector<std::string> args) {
   state.sheetCount = r.sheets;
   PrintRun run;
   run.title = titleOf(r);
+  run.key = r.key;
   if (r.output == Output::Trace) return printTrace(r, state, run);
   return printWithQt(r, state, run);
 }
