@@ -27,6 +27,9 @@ class PrintTarget {
   // The print set-up dialog; what the user confirms becomes the target of
   // later runs. Returns false when the user cancelled.
   virtual bool setup(QWidget* parent) = 0;
+  // Whether runs print the worked answer key after the sheets, as chosen in
+  // the set-up dialog (off until chosen).
+  virtual bool answerKey() const { return false; }
 };
 
 }  // namespace hissan

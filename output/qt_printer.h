@@ -47,6 +47,7 @@ class QtPrinter : public Printer {
 
   std::int32_t pageWidth() override;
   std::int32_t pageHeight() override;
+  std::int32_t resolution() override;
   void beginDoc(const DocumentTitle& title) override;
   void newPage() override;
   void endDoc() override;
@@ -80,6 +81,7 @@ class QtPrintTarget : public PrintTarget {
   Printer& beginRun() override;
   void finishRun(bool completed) override;
   bool setup(QWidget* parent) override;
+  bool answerKey() const override { return answerKey_; }
 
   const PrintDestination& destination() const { return destination_; }
   QPrinter& qprinter() { return *printer_; }
@@ -95,6 +97,7 @@ class QtPrintTarget : public PrintTarget {
   std::unique_ptr<QPrinter> printer_;
   std::unique_ptr<QtPrinter> run_;
   QString tempPath_;  // the PDF being written, renamed onto pdfPath at the end
+  bool answerKey_ = false;  // the set-up dialog's 解答 tab, kept for the session
 };
 
 }  // namespace hissan

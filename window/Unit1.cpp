@@ -162,6 +162,8 @@ void TForm1::buildOptions() {
   cut.setLetterSpacing(QFont::AbsoluteSpacing, -1.5);
   CheckBox3->setFont(cut);
   CheckBox1 = check("CheckBox1", "答え", 227, 65, kFixedSys, false);
+  CheckBox1->setToolTip(QString::fromUtf8("用紙の下に答えを印刷します。途中の計算までのせた解答は、"
+                                          "「プリンタ」の画面のオプション（Options >>）の「解答」タブで選べます。"));
 }
 
 void TForm1::buildPresetsAndTools() {
@@ -273,11 +275,12 @@ void TForm1::printSheets(const Category& category) {
     return;
   }
   const std::int32_t sheets = state_.sheetCount;
+  const bool key = target_.answerKey();
   std::unique_ptr<QProgressDialog> progress;
   if (sheets > 1) {
     // Shown only when the run lasts; a short run never flashes it.
     progress = std::make_unique<QProgressDialog>(QString::fromUtf8("0 / %1 枚").arg(sheets),
-                                                 QString::fromUtf8("中止"), 0, sheets, this);
+                                                 QString::fromUtf8("中止"), 0, key ? 2 * sheets : sheets, this);
     progress->setWindowTitle(programTitle());
     progress->setWindowModality(Qt::WindowModal);
     progress->setMinimumDuration(progressDelay_);
@@ -290,6 +293,13 @@ void TForm1::printSheets(const Category& category) {
     if (!progress) return !cancelRequested_;
     progress->setLabelText(QString::fromUtf8("%1 / %2 枚").arg(sheet).arg(total));
     progress->setValue(sheet);  // also lets the Cancel click in
+    return !(progress->wasCanceled() || cancelRequested_);
+  };
+  run.key = key;
+  run.afterKeySheet = [&](std::int32_t sheet, std::int32_t total) {
+    if (!progress) return !cancelRequested_;
+    progress->setLabelText(QString::fromUtf8("解答 %1 / %2 枚").arg(sheet).arg(total));
+    progress->setValue(total + sheet);
     return !(progress->wasCanceled() || cancelRequested_);
   };
   const WaitCursor wait;

@@ -51,6 +51,7 @@ class RecordingTarget final : public PrintTarget {
   ProbePrinter printer;
   QString preflightMessage;
   int runs = 0, completed = 0, discarded = 0, setups = 0;
+  bool key = false;  // what the set-up dialog's 解答 tab would say
 
   QString preflight() override { return preflightMessage; }
   Printer& beginRun() override {
@@ -62,6 +63,7 @@ class RecordingTarget final : public PrintTarget {
     ++setups;
     return false;
   }
+  bool answerKey() const override { return key; }
 };
 
 // Keeps every message the window shows instead of showing it.
@@ -121,6 +123,7 @@ class TestWindow : public QObject {
   void longPressShowsProgress();
   void onePressAtATime();
   void printerButtonOpensSetup();
+  void keyChosenInSetupFollowsTheSheets();
   void closeButtonCloses();
   void script();
 };
@@ -518,6 +521,32 @@ void TestWindow::printerButtonOpensSetup() {
   press("BitBtn1");
   QCOMPARE(target->setups, 1);
   QCOMPARE(target->runs, 0);
+}
+
+// The 解答 tab of the set-up dialog (tested with the real dialog in
+// tests/output) reaches the press: the key comes after the sheets, as one
+// more document, and the progress runs on through it.
+void TestWindow::keyChosenInSetupFollowsTheSheets() {
+  QVERIFY(get<QCheckBox>("CheckBox1")->toolTip().contains(QStringLiteral("「解答」タブ")));
+  typeInto(sheets(), QStringLiteral("2"));
+  press("BitBtn21");
+  QCOMPARE(target->printer.recording.documents().size(), std::size_t{2});
+
+  target->key = true;
+  target->printer.recording.clear();
+  form->setProgressDelay(0);
+  QString label;
+  target->printer.onEndDoc = [&](int) {
+    if (auto* progress = form->findChild<QProgressDialog*>()) label = progress->labelText();
+  };
+  press("BitBtn21");
+  const auto docs = target->printer.recording.documents();
+  QCOMPARE(docs.size(), std::size_t{3});
+  QCOMPARE(docs[1].front(), DrawCall::begin("hissan Ⅲ÷Ⅱ 2/2"));
+  QCOMPARE(docs[2].front(), DrawCall::begin("hissan Ⅲ÷Ⅱ 解答"));
+  QCOMPARE(std::count(docs[2].begin(), docs[2].end(), DrawCall::newPage()), 1);  // a page per sheet
+  QCOMPARE(label, QStringLiteral("解答 2 / 2 枚"));
+  QCOMPARE(target->completed, 2);
 }
 
 void TestWindow::closeButtonCloses() {
