@@ -207,6 +207,7 @@ void TForm1::buildCategoryButtons() {
     setTextColour(b, QPalette::ButtonText, QColor(128, 128, 128));
   }
   for (const Category& category : categories()) {
+    if (!category.hasButton()) continue;  // the drills are in their buttons' menus
     const ButtonPlace& at = category.place;
     const std::string button(category.button);
     auto* b = place(new QPushButton(this), button.c_str(), at.left, at.top, at.width, at.height);

@@ -376,8 +376,10 @@ void TestWindow::arrowsStepWithinBounds() {
 
 void TestWindow::categoryPress_data() {
   QTest::addColumn<int>("index");
-  for (std::size_t i = 0; i < categories().size(); ++i)
-    QTest::newRow(std::string(categories()[i].button).c_str()) << static_cast<int>(i);
+  for (std::size_t i = 0; i < categories().size(); ++i) {
+    if (categories()[i].hasButton())
+      QTest::newRow(std::string(categories()[i].button).c_str()) << static_cast<int>(i);
+  }
 }
 
 // Each button runs its own generator (the same set a fresh, equally seeded
