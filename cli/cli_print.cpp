@@ -41,6 +41,7 @@ struct PrintRequest {
   std::int32_t sheets = kSheetRange.fallback;
   SheetOptions options;
   bool key = false;  // the worked answer key after the sheets
+  std::optional<bool> guesses;  // in the key; by default for the 仮商 drills
   std::optional<std::uint64_t> seed;
   Output output = Output::DefaultPrinter;
   std::string target;  // printer name or file
@@ -92,6 +93,7 @@ void checkCombination(const PrintRequest& r) {
   if (r.paper && r.output != Output::Pdf) throw UsageError("--paper goes with --pdf FILE");
   if (r.page && r.output != Output::Trace) throw UsageError("--page goes with --trace FILE");
   if (!r.page && r.output == Output::Trace) throw UsageError("--trace needs --page WxH (device pixels)");
+  if (r.guesses && !r.key) throw UsageError("--guesses and --no-guesses go with --key");
 }
 
 PrintRequest parsePrint(std::vector<std::string> args) {
@@ -105,6 +107,10 @@ PrintRequest parsePrint(std::vector<std::string> args) {
       if (flag(word, "name", r.options.name) || flag(word, "guides", r.options.guides) ||
           flag(word, "illustration", r.options.illustration) || flag(word, "answers", r.options.answers) ||
           flag(word, "key", r.key)) {
+        continue;
+      }
+      if (bool on = false; flag(word, "guesses", on)) {
+        r.guesses = on;
         continue;
       }
       throw UsageError("unknown option '" + word + "' for print (see hissan --help)");
@@ -299,6 +305,7 @@ int printCommand(std::vector<std::string> args) {
   PrintRun run;
   run.title = titleOf(r);
   run.key = r.key;
+  run.keyGuesses = r.guesses.value_or(r.category != nullptr && keyShowsGuesses(*r.category));
   if (r.output == Output::Trace) return printTrace(r, state, run);
   return printWithQt(r, state, run);
 }

@@ -31,6 +31,7 @@ std::int32_t bottomGap(std::int32_t kh) { return kh / 2; }
 bool everyCellFits(const KeyLayout& layout, const std::vector<KeyCell>& cells) {
   for (const KeyCell& cell : cells) {
     const KeyExtent e = keyCellExtent(layout, cell);
+    if (e.left < 0) return false;
     if (e.right + rightGap(layout.digitHeight) > layout.columnWidth) return false;
     if (e.bottom + bottomGap(layout.digitHeight) > layout.rowPitch) return false;
   }
@@ -90,14 +91,15 @@ std::int32_t estimatedTextWidth(const std::string& text, std::int32_t height) {
   return (widthUnits(text) * height + 1) / 2;
 }
 
-std::vector<KeyCell> keyCells(const AppState& state, const SheetMetrics& sheet, std::int32_t sheetNumber) {
+std::vector<KeyCell> keyCells(const AppState& state, const SheetMetrics& sheet, std::int32_t sheetNumber,
+                              bool guesses) {
   std::vector<KeyCell> cells;
   for (std::int32_t r = 1; r <= sheet.rows; ++r) {
     for (std::int32_t c = 1; c <= sheet.columns; ++c) {
       const std::int32_t slot = problemNumber(state, sheetNumber, c, r);
       const DivisionProblem& p = state.problems.slot(slot);
       if (p.divisor < 1) continue;
-      cells.push_back({slot, c, r, p, workOut(p), keyLabel(p)});
+      cells.push_back({slot, c, r, p, workOut(p, guesses), keyLabel(p)});
     }
   }
   return cells;
@@ -105,7 +107,10 @@ std::vector<KeyCell> keyCells(const AppState& state, const SheetMetrics& sheet, 
 
 KeyLayout layoutKey(const SheetMetrics& sheet, const std::vector<KeyCell>& cells, std::int32_t resolution) {
   KeyLayout base;
-  for (const KeyCell& cell : cells) base.divisorDigits = std::max(base.divisorDigits, digitCount(cell.problem.divisor, 4));
+  for (const KeyCell& cell : cells) {
+    base.divisorDigits = std::max(base.divisorDigits, digitCount(cell.problem.divisor, 4));
+    for (const QuotientDigit& q : cell.working.quotient) base.guesses = base.guesses || !q.tried.empty();
+  }
   base.smallestDigit = keySmallestDigit(resolution);
   base.rows = std::max(1, sheet.rows);
   base.columnWidth = sheet.columnWidth;
@@ -145,17 +150,45 @@ KeyCellGeometry keyCellGeometry(const KeyLayout& layout, std::int32_t column, st
   g.step = kh;
   g.bracketX = g.origin.x + layout.divisorDigits * kh;
   g.dividendLeft = g.bracketX + kh / 2;
-  g.quotientTop = g.origin.y + labelBand(layout.labelHeight);
+  g.digitWidth = layout.digitWidth;
+  g.guessTop = g.origin.y + labelBand(layout.labelHeight);
+  g.quotientTop = g.guessTop;
+  if (layout.guesses) {
+    g.guessHeight = kh * 11 / 20;
+    g.guessPitch = g.guessHeight * 3 / 5;
+    g.quotientTop += g.guessHeight + g.guessHeight / 8;
+  }
   return g;
+}
+
+std::vector<StruckGuess> struckGuesses(const KeyCellGeometry& g, const Working& w) {
+  std::vector<StruckGuess> guesses;
+  const std::int32_t width = estimatedTextWidth("9", g.guessHeight);
+  bool leftHasGuesses = false;
+  for (const QuotientDigit& q : w.quotient) {
+    const auto n = static_cast<std::int32_t>(q.tried.size());
+    std::int32_t pitch = g.guessPitch;
+    // Beside other guesses, the group keeps within one step.
+    if (leftHasGuesses && n > 1) pitch = std::min(pitch, (g.step - width) / (n - 1));
+    const std::int32_t last = g.columnLeft(q.column) + g.digitWidth - width;
+    for (std::int32_t k = 0; k < n; ++k) {
+      guesses.push_back({last - (n - 1 - k) * pitch, q.tried[static_cast<std::size_t>(k)]});
+    }
+    leftHasGuesses = n > 0;
+  }
+  return guesses;
 }
 
 KeyExtent keyCellExtent(const KeyLayout& layout, const KeyCell& cell) {
   const KeyCellGeometry g = keyCellGeometry(layout, cell.column, cell.row);
   const std::int32_t kh = layout.digitHeight;
   // The bar over the dividend reaches furthest right, a third of a step
-  // past its last column (as on the sheet).
-  const std::int32_t barEnd = g.bracketX + cell.working.columns * kh + kh / 3;
-  return {barEnd - g.origin.x, g.rowTop(cell.working.height()) - g.origin.y};
+  // past its last column (as on the sheet); the guesses end before that.
+  const std::int32_t right = g.bracketX + cell.working.columns * kh + kh / 3;
+  // Guesses may reach left over the empty columns of the quotient row.
+  std::int32_t left = g.origin.x;
+  for (const StruckGuess& guess : struckGuesses(g, cell.working)) left = std::min(left, guess.x);
+  return {left - g.origin.x, right - g.origin.x, g.rowTop(cell.working.height()) - g.origin.y};
 }
 
 }  // namespace hissan

@@ -11,7 +11,10 @@
 // digits of one size for the whole sheet: the largest that lets every
 // working fit its cell, never larger than the sheet's own. Where that would
 // be smaller than 3 mm, the sheet's key takes several pages, each with all
-// the columns and a band of the rows, spread over the page.
+// the columns and a band of the rows, spread over the page. When the key
+// shows the first guesses a pupil strikes out (two-digit divisors), they
+// stand in small type in a band above the quotient, in the order tried,
+// the last ending where its quotient digit's picture ends.
 
 #include <cstdint>
 #include <string>
@@ -53,6 +56,7 @@ struct KeyLayout {
   std::int32_t top = 0;
   std::int32_t headingHeight = 0;  // font height of the heading, written at (left, headingTop)
   std::int32_t headingTop = 0;
+  bool guesses = false;            // some cell has guesses to strike out: the band is there
 };
 
 // Where the parts of one cell go: the columns are the dividend's digit places.
@@ -62,10 +66,24 @@ struct KeyCellGeometry {
   std::int32_t bracketX = 0;    // the bracket, as on the sheet
   std::int32_t dividendLeft = 0;
   std::int32_t quotientTop = 0;  // row 0; the dividend is row 1
+  std::int32_t digitWidth = 0;   // kw
+  // The band of the struck-out guesses, above the quotient.
+  std::int32_t guessTop = 0;
+  std::int32_t guessHeight = 0;  // font height, 0 without the band
+  std::int32_t guessPitch = 0;   // from one guess to the next
 
   std::int32_t columnLeft(std::int32_t column) const { return dividendLeft + column * step; }
   std::int32_t rowTop(std::int32_t row) const { return quotientTop + row * step; }
 };
+
+// One guess to strike out: where its text starts and the digit.
+struct StruckGuess {
+  std::int32_t x = 0;
+  std::int32_t digit = 0;
+};
+// The guesses of a cell, left to right. Where the column to the left has
+// guesses too, a column's guesses close up to stay within its own step.
+std::vector<StruckGuess> struckGuesses(const KeyCellGeometry& geometry, const Working& working);
 
 // 3 mm in device pixels at this resolution (dots per inch), rounded up.
 std::int32_t keySmallestDigit(std::int32_t resolution);
@@ -79,9 +97,10 @@ std::string keyLabel(const DivisionProblem& problem);
 std::int32_t estimatedTextWidth(const std::string& text, std::int32_t height);
 
 // The cells of sheet s (from 1), row by row; problems numbered as on the
-// sheet. A cell whose slot holds no usable problem (divisor below 1) is left
-// out.
-std::vector<KeyCell> keyCells(const AppState& state, const SheetMetrics& sheet, std::int32_t sheetNumber);
+// sheet, worked out with the guesses to strike out when asked. A cell whose
+// slot holds no usable problem (divisor below 1) is left out.
+std::vector<KeyCell> keyCells(const AppState& state, const SheetMetrics& sheet, std::int32_t sheetNumber,
+                              bool guesses = false);
 
 // The layout of one sheet's key on the sheet's page at this resolution.
 KeyLayout layoutKey(const SheetMetrics& sheet, const std::vector<KeyCell>& cells, std::int32_t resolution);
@@ -90,9 +109,10 @@ KeyLayout layoutKey(const SheetMetrics& sheet, const std::vector<KeyCell>& cells
 std::int32_t keyPageOf(const KeyLayout& layout, std::int32_t sheetRow);
 KeyCellGeometry keyCellGeometry(const KeyLayout& layout, std::int32_t column, std::int32_t sheetRow);
 
-// How far the cell's content reaches from its corner: right of the label's
-// left edge and below its top (the label itself not counted).
+// How far the cell's content reaches from its corner: left and right of the
+// label's left edge and below its top (the label itself not counted).
 struct KeyExtent {
+  std::int32_t left = 0;  // negative when something stands left of the corner
   std::int32_t right = 0;
   std::int32_t bottom = 0;
 };

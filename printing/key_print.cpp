@@ -36,6 +36,23 @@ void drawWorkingBars(DrawingSurface& surface, const KeyCellGeometry& g, const Wo
   }
 }
 
+// Each guess struck out on its own: the digit in small type, a line
+// through its middle, a little shorter than the digit's advance so that
+// neighbouring strokes stay apart.
+void drawTriedGuesses(DrawingSurface& surface, const KeyCellGeometry& g, const Working& w) {
+  const std::vector<StruckGuess> guesses = struckGuesses(g, w);
+  if (guesses.empty()) return;
+  const std::int32_t height = g.guessHeight;
+  surface.setFont(kKeyFont, height);
+  for (const StruckGuess& guess : guesses) surface.textOut(guess.x, g.guessTop, std::to_string(guess.digit));
+  surface.setPen(PenStyle::Solid, 3);  // the sheet's own lines
+  const std::int32_t y = g.guessTop + height / 2 + height / 20;
+  for (const StruckGuess& guess : guesses) {
+    surface.moveTo(guess.x + height / 20, y);
+    surface.lineTo(guess.x + height * 9 / 20, y);
+  }
+}
+
 void drawKeyPage(AppState& state, Printer& printer, const KeyLayout& layout, const std::vector<KeyCell>& cells,
                  const std::string& heading, std::int32_t page) {
   DrawingSurface& surface = printer.canvas();
@@ -74,7 +91,9 @@ void drawKeyCell(AppState& state, DrawingSurface& surface, const KeyLayout& layo
   for (std::size_t i = 0; i < w.rows.size(); ++i) {
     drawRowNumber(state, surface, g, w.rows[i].value, w.rows[i].unitsColumn, 2 + static_cast<std::int32_t>(i));
   }
-  // Lines after the digits: the opaque pictures would cover them.
+  // Lines after the digits and guesses: the opaque pictures and text boxes
+  // would cover them.
+  drawTriedGuesses(surface, g, w);
   drawBracketAndBar(surface, kh, g.bracketX, g.rowTop(2), cell.problem.dividend);
   drawWorkingBars(surface, g, w);
 }
@@ -86,7 +105,7 @@ void printAnswerKey(AppState& state, Printer& printer, bool answerStrip, const K
   try {
     for (std::int32_t s = 1; s <= sheets; ++s) {
       const SheetMetrics sheet = computeSheetMetrics(state, printer.pageWidth(), printer.pageHeight(), answerStrip);
-      const std::vector<KeyCell> cells = keyCells(state, sheet, s);
+      const std::vector<KeyCell> cells = keyCells(state, sheet, s, run.guesses);
       const KeyLayout layout = layoutKey(sheet, cells, printer.resolution());
       for (std::int32_t page = 1; page <= layout.pages; ++page) {
         if (s > 1 || page > 1) printer.newPage();

@@ -18,6 +18,9 @@ namespace hissan {
 
 struct KeyRun {
   std::string title = "hissan";  // the run's title; the document is "<title> 解答"
+  // The first guesses to strike out beside the quotient digits of two-digit
+  // divisors (guesses.h).
+  bool guesses = false;
   // Called after each sheet's key pages; returning false ends the key
   // there (the pages drawn so far are kept).
   std::function<bool(std::int32_t sheet, std::int32_t sheets)> afterSheet;

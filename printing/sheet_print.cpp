@@ -77,7 +77,7 @@ void Button1Click(AppState& state, Printer& printer, const SheetOptions& options
     }
     if (run.afterSheet && !run.afterSheet(s, sheets)) return;
   }
-  if (run.key) printAnswerKey(state, printer, options.answers, KeyRun{run.title, run.afterKeySheet});
+  if (run.key) printAnswerKey(state, printer, options.answers, KeyRun{run.title, run.keyGuesses, run.afterKeySheet});
 }
 
 }  // namespace hissan

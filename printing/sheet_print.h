@@ -23,6 +23,7 @@ struct PrintRun {
   // After the last sheet, the worked answer key as one more document
   // (key_print.h); afterKeySheet is called after each sheet's key pages.
   bool key = false;
+  bool keyGuesses = false;  // the key shows the guesses to strike out
   std::function<bool(std::int32_t sheet, std::int32_t sheets)> afterKeySheet;
 };
 

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+#include "problems/guesses.h"
+
 namespace hissan {
 namespace {
 
@@ -49,9 +51,20 @@ class Columns {
   std::int32_t quotient_;
 };
 
+// Each written quotient digit is one step of the guessing (guesses.h).
+void addTriedGuesses(Working& w, std::int32_t divisor, std::int32_t dividend) {
+  const GuessSteps steps = guessSteps(divisor, dividend);
+  if (steps.count != static_cast<std::int32_t>(w.quotient.size())) return;  // not a two-digit divisor
+  for (std::int32_t i = 0; i < steps.count; ++i) {
+    const GuessStep& step = steps.steps[static_cast<std::size_t>(i)];
+    QuotientDigit& digit = w.quotient[static_cast<std::size_t>(i)];
+    for (std::int32_t t = step.start; t > step.digit; --t) digit.tried.push_back(t);
+  }
+}
+
 }  // namespace
 
-Working workOut(const DivisionProblem& problem) {
+Working workOut(const DivisionProblem& problem, bool tryGuesses) {
   const std::int32_t divisor = std::max(1, problem.divisor);
   const std::int32_t dividend = std::clamp(problem.dividend, 0, kLargestDividend);
   const Columns at(divisor, dividend);
@@ -60,7 +73,7 @@ Working workOut(const DivisionProblem& problem) {
   w.columns = at.count();
   std::vector<std::int32_t> nonZero;
   for (std::int32_t column = at.firstQuotientColumn(); column < at.count(); ++column) {
-    w.quotient.push_back({at.quotientDigit(column), column});
+    w.quotient.push_back({at.quotientDigit(column), column, {}});
     if (w.quotient.back().digit != 0) nonZero.push_back(column);
   }
   for (std::size_t k = 0; k < nonZero.size(); ++k) {
@@ -75,6 +88,7 @@ Working workOut(const DivisionProblem& problem) {
       w.rows.push_back({RowKind::Difference, dividend % divisor, at.count() - 1, 0});
     }
   }
+  if (tryGuesses) addTriedGuesses(w, divisor, dividend);
   return w;
 }
 

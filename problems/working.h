@@ -34,6 +34,10 @@ namespace hissan {
 struct QuotientDigit {
   std::int32_t digit = 0;
   std::int32_t column = 0;
+  // The first guesses a pupil tries and strikes out before this digit, in
+  // the order tried (guesses.h: t, t - 1, ... down to digit + 1); empty
+  // unless asked for, and for divisors other than two-digit ones.
+  std::vector<std::int32_t> tried;
 
   friend bool operator==(const QuotientDigit&, const QuotientDigit&) = default;
 };
@@ -70,7 +74,8 @@ inline constexpr std::int32_t kLargestDividend = 9'999'999;
 // The working of dividend / divisor, for a divisor of at least 1 and a
 // dividend of 0 .. kLargestDividend (anything else is clamped into range).
 // A dividend below the divisor has the quotient 0 over its last digit and no
-// rows.
-Working workOut(const DivisionProblem& problem);
+// rows. With tryGuesses, the quotient digits of a two-digit divisor carry
+// the guesses the covering-the-ones method makes the pupil strike out.
+Working workOut(const DivisionProblem& problem, bool tryGuesses = false);
 
 }  // namespace hissan

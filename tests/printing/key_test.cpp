@@ -45,6 +45,8 @@ struct Cell {
   std::vector<PixelRect> digits;   // handwritten digit pictures
   std::vector<PixelPoint> moves;   // where each line starts
   std::vector<PixelPoint> points;  // every point a line touches
+  std::vector<DrawCall> guesses;   // texts in the key's font after the label
+  std::int32_t guessHeight = 0;
 };
 struct Page {
   std::string heading;
@@ -59,13 +61,18 @@ bool isDigitPicture(PictureSlot slot) {
 // The pages of a key document: a heading, then a cell at every label.
 std::vector<Page> pagesOf(const std::vector<DrawCall>& document) {
   std::vector<Page> pages(1);
+  DrawCall font;
   for (const DrawCall& c : document) {
     if (c.op == DrawOp::NewPage) pages.emplace_back();
+    if (c.op == DrawOp::Font) font = c;
     Page& page = pages.back();
     if (c.op == DrawOp::Text && page.heading.empty()) {
       page.heading = c.text;
     } else if (c.op == DrawOp::Text && c.text.find("＝") != std::string::npos) {
-      page.cells.push_back({c, {}, {}, {}});
+      page.cells.push_back({c, {}, {}, {}, {}, 0});
+    } else if (!page.cells.empty() && c.op == DrawOp::Text && font.text == kKeyFont) {
+      page.cells.back().guesses.push_back(c);
+      page.cells.back().guessHeight = font.size;
     } else if (!page.cells.empty() && c.op == DrawOp::Picture && isDigitPicture(c.picture)) {
       page.cells.back().digits.push_back(c.rect);
     } else if (!page.cells.empty() && (c.op == DrawOp::MoveTo || c.op == DrawOp::LineTo)) {
@@ -101,6 +108,7 @@ std::int32_t nextAfter(const std::set<std::int32_t>& values, std::int32_t v, std
 // of the dividend, the bars just above a working row, all inside the box.
 void checkCell(const Cell& cell, const DivisionProblem& p, const Box& box) {
   SCOPED_TRACE(cell.label.text);
+  std::vector<PixelPoint> strikes;
   ASSERT_FALSE(cell.digits.empty());
   const std::int32_t kh = cell.digits.front().bottom - cell.digits.front().top;
   std::map<std::int32_t, std::vector<PixelRect>> rows;  // by top
@@ -130,14 +138,22 @@ void checkCell(const Cell& cell, const DivisionProblem& p, const Box& box) {
   }
   EXPECT_EQ(rows[tops[0]].size(), std::size_t(digitsOf(p.quotient))) << "the quotient without leading zeros";
 
-  // Lines: the bracket with the bar over the dividend, and one bar per
-  // product, 2 pixels above the row after it.
-  ASSERT_EQ(cell.moves.size(), 1 + rows.size() / 2 - 1);
-  for (std::size_t k = 1; k < cell.moves.size(); ++k) {
-    const std::int32_t y = cell.moves[k].y;
+  // Lines: a stroke through every guess, above the quotient; the bracket
+  // with the bar over the dividend; one bar per product, 2 pixels above the
+  // row after it.
+  std::vector<PixelPoint> moves;
+  for (const PixelPoint& m : cell.moves) (m.y < tops.front() ? strikes : moves).push_back(m);
+  ASSERT_EQ(cell.guesses.size(), strikes.size()) << "one stroke per guess";
+  ASSERT_EQ(moves.size(), 1 + rows.size() / 2 - 1);
+  for (std::size_t k = 1; k < moves.size(); ++k) {
+    const std::int32_t y = moves[k].y;
     EXPECT_TRUE(std::find(tops.begin() + 3, tops.end(), y + 2) != tops.end()) << "bar at " << y;
   }
   for (const PixelPoint& point : cell.points) EXPECT_TRUE(box.holds(point)) << point.x << ',' << point.y;
+  for (const DrawCall& guess : cell.guesses) {
+    EXPECT_TRUE(box.holds(PixelPoint{guess.x, guess.y})) << guess.text;
+    EXPECT_LE(guess.y + cell.guessHeight, tops.front()) << "guesses stand above the quotient";
+  }
 }
 
 struct KeyRunOf {
@@ -311,6 +327,77 @@ TEST(AnswerKey, SplitPagesTakeTheRowsInBands) {
   }
   EXPECT_EQ(row, 13u);
   checkKeyPages(pages, {divide(9999999, 2), divide(1234567, 7)}, 12, 8, 1);
+}
+
+Page guessedPage(const std::vector<DivisionProblem>& set, bool guesses) {
+  KeyRunOf run(1, 1, static_cast<std::int32_t>(set.size()), set);
+  PrintRun r;
+  r.key = true;
+  r.keyGuesses = guesses;
+  Button1Click(*run.state, run.printer, kPlain, r);
+  return pagesOf(run.keyDocument()).front();
+}
+
+// The guesses a pupil strikes out (two-digit divisors), read back from the
+// page: in the key's font above the quotient, in the order tried, each with
+// a stroke through it; a digit's last guess ends where the digit's picture
+// does, and never runs into the guesses of the digit before.
+TEST(AnswerKey, GuessesStandStruckOutAboveTheirDigits) {
+  const std::vector<DivisionProblem> set = {divide(90, 19), divide(952, 17), divide(285, 19), divide(729, 74),
+                                            divide(95, 7)};
+  // Worked by hand: 9 / 1 = 9 but 19 goes 4 times; 95: 9 for 5, then 102:
+  // from 9 for 6; 28: 2 for 1, then 95: 9 for 5; 72 / 7 = 10: from 9, right.
+  const std::vector<std::vector<std::string>> tried = {
+      {"98765"}, {"9876", "987"}, {"2", "9876"}, {}, {}};
+  const Page page = guessedPage(set, true);
+  ASSERT_EQ(page.cells.size(), set.size());
+  for (std::size_t i = 0; i < set.size(); ++i) {
+    const Cell& cell = page.cells[i];
+    SCOPED_TRACE(cell.label.text);
+    std::string all, expected;
+    for (const DrawCall& g : cell.guesses) all += g.text;
+    for (const std::string& group : tried[i]) expected += group;
+    EXPECT_EQ(all, expected);
+    // The quotient's pictures, left to right.
+    std::vector<PixelRect> quotient;
+    const std::int32_t top = std::min_element(cell.digits.begin(), cell.digits.end(), [](auto& a, auto& b) {
+                               return a.top < b.top;
+                             })->top;
+    for (const PixelRect& r : cell.digits) {
+      if (r.top == top) quotient.push_back(r);
+    }
+    std::size_t next = 0;
+    std::int32_t before = cell.label.x;  // where the guesses of the digit before end
+    for (std::size_t d = 0; d < tried[i].size(); ++d) {
+      const std::size_t count = tried[i][d].size();
+      if (count == 0) continue;
+      const DrawCall& first = cell.guesses[next];
+      const DrawCall& last = cell.guesses[next + count - 1];
+      EXPECT_GE(first.x, before) << "digit " << d;
+      // A digit of the key's font is at most half as wide as high (checked
+      // on the real faces in tests/output).
+      const std::int32_t width = (cell.guessHeight + 1) / 2;
+      EXPECT_LE(last.x + width, quotient[quotient.size() - tried[i].size() + d].right) << "digit " << d;
+      before = last.x + width;
+      next += count;
+    }
+    for (std::size_t k = 0; k < cell.guesses.size(); ++k) {
+      const DrawCall& g = cell.guesses[k];
+      std::int32_t upTo = g.x + cell.guessHeight / 2;
+      if (k + 1 < cell.guesses.size()) upTo = std::min(upTo, cell.guesses[k + 1].x);
+      const auto struck = std::count_if(cell.moves.begin(), cell.moves.end(), [&](const PixelPoint& m) {
+        return m.y > g.y && m.y < g.y + cell.guessHeight && m.x >= g.x && m.x < upTo;
+      });
+      EXPECT_EQ(struck, 1) << "guess " << k;
+    }
+  }
+  // Asked for no guesses, or no two-digit divisor on the sheet: no guesses
+  // and no room kept for them.
+  const Page plain = guessedPage(set, false);
+  for (const Cell& cell : plain.cells) EXPECT_TRUE(cell.guesses.empty()) << cell.label.text;
+  const Page oneDigit = guessedPage({divide(95, 7), divide(618, 3)}, true);
+  const Page oneDigitPlain = guessedPage({divide(95, 7), divide(618, 3)}, false);
+  EXPECT_EQ(oneDigit.cells.front().digits.front(), oneDigitPlain.cells.front().digits.front());
 }
 
 TEST(AnswerKey, LabelsSayQuotientAndRemainder) {

@@ -91,6 +91,31 @@ TEST(Working, AsThePupilWritesIt) {
   }
 }
 
+// The guesses struck out before each quotient digit, worked by hand: cover
+// the ones, divide the tens (9 at most), step down until the digit fits.
+TEST(Working, TriedGuessesOfTwoDigitDivisors) {
+  using Tried = std::vector<std::vector<std::int32_t>>;
+  const struct {
+    std::int32_t dividend, divisor;
+    Tried tried;
+  } cases[] = {
+      {90, 19, {{9, 8, 7, 6, 5}}},  // 9 / 1 = 9, but 19 goes 4 times
+      {80, 27, {{4, 3}}},           // 8 / 2 = 4, 27 goes 2 times
+      {746, 72, {{}, {}}},          // 7 / 7 = 1 right; 2 / 7 = 0 right
+      {952, 17, {{9, 8, 7, 6}, {9, 8, 7}}},  // 95: 9 for 5; 102: 10, so from 9, for 6
+      {729, 74, {{}}},              // 72 / 7 = 10: from 9, and 9 is right
+      {14, 15, {{1}}},              // 1 / 1 = 1, but 15 does not go: 0
+      {95, 7, {{}, {}}},            // one-digit divisor: no guessing
+      {9999, 123, {{}, {}}},        // three-digit divisor: no guessing
+  };
+  for (const auto& c : cases) {
+    Tried tried;
+    for (const QuotientDigit& q : workOut(divide(c.dividend, c.divisor), true).quotient) tried.push_back(q.tried);
+    EXPECT_EQ(tried, c.tried) << c.dividend << " / " << c.divisor;
+    for (const QuotientDigit& q : workOut(divide(c.dividend, c.divisor)).quotient) EXPECT_TRUE(q.tried.empty());
+  }
+}
+
 // The pupil's way without the times table: at each column bring the next
 // digit down and take the divisor away as often as it goes.
 struct ByHand {
