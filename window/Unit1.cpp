@@ -22,6 +22,7 @@
 
 #include "output/Unit2.h"
 #include "window/glyphs.h"
+#include "window/variant_menu.h"
 #include "printing/grid.h"
 #include "printing/sheet_print.h"
 #include "output/qt_printer.h"
@@ -223,6 +224,7 @@ void TForm1::buildCategoryButtons() {
       setTextColour(b, QPalette::ButtonText, at.face == ButtonFace::MaroonCaption ? kMaroon : kGreen);
     }
     connect(b, &QPushButton::clicked, this, [this, &category] { categoryClick(category); });
+    attachVariantMenu(*b, category, [this](const Category& variant) { categoryClick(variant); });
   }
 }
 
@@ -297,6 +299,7 @@ void TForm1::printSheets(const Category& category) {
     return !(progress->wasCanceled() || cancelRequested_);
   };
   run.key = key;
+  run.keyGuesses = keyShowsGuesses(category);
   run.afterKeySheet = [&](std::int32_t sheet, std::int32_t total) {
     if (!progress) return !cancelRequested_;
     progress->setLabelText(QString::fromUtf8("解答 %1 / %2 枚").arg(sheet).arg(total));

@@ -6,6 +6,7 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QRadioButton>
@@ -17,6 +18,7 @@
 
 #include "support/recording.h"
 #include "printing/pictures.h"
+#include "printing/key_layout.h"
 #include "printing/sheet_print.h"
 #include "problems/categories.h"
 #include "window/Unit1.h"
@@ -124,6 +126,7 @@ class TestWindow : public QObject {
   void onePressAtATime();
   void printerButtonOpensSetup();
   void keyChosenInSetupFollowsTheSheets();
+  void drillMenusPrintLikeAPress();
   void closeButtonCloses();
   void script();
 };
@@ -395,7 +398,8 @@ void TestWindow::categoryPress() {
   typeInto(sheets(), QStringLiteral("2"));
   typeInto(rows(), QStringLiteral("3"));
   auto* button = get<QAbstractButton>(std::string(category.button).c_str());
-  QCOMPARE(button->toolTip().toStdString(), std::string(category.tooltip));
+  QVERIFY(button->toolTip().toStdString().starts_with(std::string(category.tooltip)));
+  QCOMPARE(button->toolTip().contains(QStringLiteral("右クリック")), !variantsOf(category).empty());
   if (category.caption.empty()) QVERIFY(!button->icon().isNull());
   press(std::string(category.button).c_str());
 
@@ -549,6 +553,67 @@ void TestWindow::keyChosenInSetupFollowsTheSheets() {
   QCOMPARE(std::count(docs[2].begin(), docs[2].end(), DrawCall::newPage()), 1);  // a page per sheet
   QCOMPARE(label, QStringLiteral("解答 2 / 2 枚"));
   QCOMPARE(target->completed, 2);
+}
+
+// A right-click on "Ⅲ÷Ⅱ" lists its 仮商 drills; choosing one prints it
+// with the boxes and options of the moment, as a press would, and its key
+// shows the guesses to strike out. Only "Ⅱ÷Ⅱ" and "Ⅲ÷Ⅱ" have such a menu.
+void TestWindow::drillMenusPrintLikeAPress() {
+  for (const Category& c : categories()) {
+    if (!c.hasButton()) continue;
+    const bool menu = c.id == "2/2" || c.id == "3/2";
+    QCOMPARE(get<QAbstractButton>(std::string(c.button).c_str())->contextMenuPolicy(),
+             menu ? Qt::CustomContextMenu : Qt::DefaultContextMenu);
+  }
+  typeInto(sheets(), QStringLiteral("2"));
+  typeInto(rows(), QStringLiteral("3"));
+  get<QCheckBox>("CheckBox1")->setChecked(true);
+  target->key = true;
+
+  QStringList listed;
+  QTimer::singleShot(0, this, [&] {
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    if (menu == nullptr) return;
+    for (QAction* a : menu->actions()) {
+      if (!a->isSeparator()) listed << a->text();
+    }
+    QAction* drill = menu->findChild<QAction*>(QStringLiteral("3/2-1q-k9"));
+    if (drill == nullptr) {
+      menu->close();  // fails below instead of waiting for ever
+      return;
+    }
+    menu->setActiveAction(drill);
+    QTest::keyClick(menu, Qt::Key_Return);
+  });
+  auto* button = get<QPushButton>("BitBtn21");
+  QContextMenuEvent click(QContextMenuEvent::Mouse, QPoint(20, 20), button->mapToGlobal(QPoint(20, 20)));
+  QApplication::sendEvent(button, &click);
+
+  QStringList drills;
+  for (const Category* v : variantsOf(*findCategory("3/2"))) drills << QString::fromUtf8(v->description.data());
+  QCOMPARE(listed, drills);
+  QCOMPARE(drills.size(), 8);
+  const Category& chosen = *findCategory("3/2-1q-k9");
+  ProblemState expected(makeSeededRandomSource(7));
+  chosen.generate(expected);
+  QVERIFY(state->problems.ProblemTable == expected.ProblemTable);
+  QCOMPARE(state->rowsPerSheet, 3);
+  const auto docs = target->printer.recording.documents();
+  QCOMPARE(docs.size(), std::size_t{3});
+  QCOMPARE(docs[1].front(), DrawCall::begin("hissan 3/2-1q-k9 2/2"));
+  QCOMPARE(docs[2].front(), DrawCall::begin("hissan 3/2-1q-k9 解答"));
+  bool strip = false;
+  for (const DrawCall& c : docs[0]) strip = strip || (c.op == DrawOp::Text && c.text.find("･･･") != std::string::npos);
+  QVERIFY(strip);  // the answer strip was ticked
+  // Guesses to strike out: single digits in the key's font (the digits of
+  // the working are pictures over text in the digit font).
+  std::string font;
+  int guesses = 0;
+  for (const DrawCall& c : docs[2]) {
+    if (c.op == DrawOp::Font) font = c.text;
+    if (c.op == DrawOp::Text && font == kKeyFont && c.text.size() == 1) ++guesses;
+  }
+  QVERIFY(guesses > 0);
 }
 
 void TestWindow::closeButtonCloses() {
