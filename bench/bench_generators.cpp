@@ -47,6 +47,7 @@ int main(int argc, char** argv) {
     std::printf("%-12s %-9s %-14s %10.2f\n", std::string(category.id).c_str(), std::string(category.button).c_str(),
                 std::string(category.generatorName).c_str(), us);
   }
-  std::printf("all 29 categories: %.2f us in total per round (checksum %lld)\n", total, static_cast<long long>(sink));
+  std::printf("all %zu categories: %.2f us in total per round (checksum %lld)\n", hissan::categories().size(), total,
+              static_cast<long long>(sink));
   return 0;
 }

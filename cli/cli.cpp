@@ -86,7 +86,9 @@ constexpr const char* kHelp =
 Without arguments hissan opens its window. The commands work without a display:
 
   hissan categories
-      The 29 categories, one a line: id, button, caption, description (tab-separated).
+      The categories, one a line: id, button, caption, description (tab-separated):
+      the 29 of the window's buttons, then the 仮商 drills (two-digit divisors by
+      how often the first guess is corrected), which have no button or caption.
 
   hissan pictures
       The 50 picture slots of the sheets, one a line: slot, kind, asset file
@@ -107,6 +109,11 @@ Without arguments hissan opens its window. The commands work without a display:
       --guides / --no-guides              dotted guide lines (default on)
       --illustration / --no-illustration  corner picture (default on)
       --answers / --no-answers            answer strip (default off)
+      --key / --no-key    the worked answer key (解答) after the sheets, one more
+                          document of a page per sheet (default off)
+      --guesses / --no-guesses  in the key, the first guesses (仮商) of two-digit
+                          divisors, struck out above their quotient digits
+                          (default on for the 仮商 drills only)
       --seed N            repeatable problems and pictures
       --problems FILE     print these problems instead of a category: CSV of
                           divisor,dividend (1 to 900 lines; divisor 2 to 9999,

@@ -41,6 +41,8 @@ struct PrintRequest {
   Grid grid{kRowRange.fallback, kColumnRange.fallback};
   std::int32_t sheets = kSheetRange.fallback;
   SheetOptions options;
+  bool key = false;  // the worked answer key after the sheets
+  std::optional<bool> guesses;  // in the key; by default for the 仮商 drills
   std::optional<std::uint64_t> seed;
   Output output = Output::DefaultPrinter;
   std::string target;  // printer name or file
@@ -92,6 +94,7 @@ void checkCombination(const PrintRequest& r) {
   if (r.paper && r.output != Output::Pdf) throw UsageError("--paper goes with --pdf FILE");
   if (r.page && r.output != Output::Trace) throw UsageError("--page goes with --trace FILE");
   if (!r.page && r.output == Output::Trace) throw UsageError("--trace needs --page WxH (device pixels)");
+  if (r.guesses && !r.key) throw UsageError("--guesses and --no-guesses go with --key");
 }
 
 PrintRequest parsePrint(std::vector<std::string> args) {
@@ -103,7 +106,12 @@ PrintRequest parsePrint(std::vector<std::string> args) {
     if (word.starts_with("--")) {
       a.noValue(word);
       if (flag(word, "name", r.options.name) || flag(word, "guides", r.options.guides) ||
-          flag(word, "illustration", r.options.illustration) || flag(word, "answers", r.options.answers)) {
+          flag(word, "illustration", r.options.illustration) || flag(word, "answers", r.options.answers) ||
+          flag(word, "key", r.key)) {
+        continue;
+      }
+      if (bool on = false; flag(word, "guesses", on)) {
+        r.guesses = on;
         continue;
       }
       throw UsageError("unknown option '" + word + "' for print (see hissan --help)");
@@ -297,6 +305,8 @@ int printCommand(std::vector<std::string> args) {
   state.sheetCount = r.sheets;
   PrintRun run;
   run.title = titleOf(r);
+  run.key = r.key;
+  run.keyGuesses = r.guesses.value_or(r.category != nullptr && keyShowsGuesses(*r.category));
   ProgressLine progress(std::cerr, stderrIsTerminal(), progressDelay());
   run.afterSheet = progress.after(std::move(run.afterSheet));
   if (r.output == Output::Trace) return printTrace(r, state, run);

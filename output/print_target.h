@@ -35,6 +35,9 @@ class PrintTarget {
   // draw must give the same sheets every time. Throws PrintError when
   // drawing or printing from the preview failed.
   virtual void preview(QWidget* parent, const QString& title, const std::function<void(Printer&)>& draw) = 0;
+  // Whether runs print the worked answer key after the sheets, as chosen in
+  // the set-up dialog (off until chosen).
+  virtual bool answerKey() const { return false; }
 };
 
 }  // namespace hissan

@@ -13,6 +13,7 @@
 #include <cstdio>
 
 #include "output/Unit2.h"
+#include "output/key_option.h"
 
 namespace hissan {
 
@@ -38,6 +39,7 @@ QtPrinter::~QtPrinter() {
 
 std::int32_t QtPrinter::pageWidth() { return printer_.width(); }
 std::int32_t QtPrinter::pageHeight() { return printer_.height(); }
+std::int32_t QtPrinter::resolution() { return printer_.resolution(); }
 
 void QtPrinter::beginPainter(const DocumentTitle& title) {
   // A file is one document for the whole run; a job is one sheet of it.
@@ -243,7 +245,10 @@ bool QtPrintTarget::setup(QWidget* parent) {
   dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
   dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
   dialog.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
+  QWidget* keyTab = makeKeyOptionTab(answerKey_);  // the dialog takes it over
+  dialog.setOptionTabs({keyTab});
   if (dialog.exec() != QDialog::Accepted) return false;
+  answerKey_ = keyOptionTicked(*keyTab);
   if (printer_->outputFormat() == QPrinter::PdfFormat) {
     destination_.kind = PrintDestination::Kind::PdfFile;
     destination_.pdfPath = printer_->outputFileName();

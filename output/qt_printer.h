@@ -47,6 +47,7 @@ class QtPrinter : public Printer {
 
   std::int32_t pageWidth() override;
   std::int32_t pageHeight() override;
+  std::int32_t resolution() override;
   void beginDoc(const DocumentTitle& title) override;
   void newPage() override;
   void endDoc() override;
@@ -82,6 +83,7 @@ class QtPrintTarget : public PrintTarget {
   bool setup(QWidget* parent) override;
   // In print_preview.cpp.
   void preview(QWidget* parent, const QString& title, const std::function<void(Printer&)>& draw) override;
+  bool answerKey() const override { return answerKey_; }
 
   const PrintDestination& destination() const { return destination_; }
   QPrinter& qprinter() { return *printer_; }
@@ -97,6 +99,7 @@ class QtPrintTarget : public PrintTarget {
   std::unique_ptr<QPrinter> printer_;
   std::unique_ptr<QtPrinter> run_;
   QString tempPath_;  // the PDF being written, renamed onto pdfPath at the end
+  bool answerKey_ = false;  // the set-up dialog's 解答 tab, kept for the session
 };
 
 }  // namespace hissan

@@ -5,7 +5,6 @@
 #include "printing/digit_drawing.h"
 
 namespace hissan {
-namespace {
 
 // A curve like a closing parenthesis from the bottom of the digit row to
 // 2 pixels above its top, bulging right by Dh / 8; then the bar over the
@@ -21,6 +20,8 @@ void drawBracketAndBar(DrawingSurface& surface, std::int32_t Dh, std::int32_t bx
   const std::int32_t n = digitCount(dividend, 8);
   surface.lineTo(bx + n * Dh + Dh / 3, by - Dh - 2);
 }
+
+namespace {
 
 // One dotted line left of every dividend digit and one after the last,
 // each of 11 dashes from the top of the cell down.

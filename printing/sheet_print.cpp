@@ -3,6 +3,7 @@
 #include "printing/sheet_print.h"
 
 #include "printing/illustration.h"
+#include "printing/key_print.h"
 #include "printing/pictures.h"
 #include "printing/problem_drawing.h"
 #include "printing/sheet_layout.h"
@@ -76,6 +77,7 @@ void Button1Click(AppState& state, Printer& printer, const SheetOptions& options
     }
     if (run.afterSheet && !run.afterSheet(s, sheets)) return;
   }
+  if (run.key) printAnswerKey(state, printer, options.answers, KeyRun{run.title, run.keyGuesses, run.afterKeySheet});
 }
 
 }  // namespace hissan

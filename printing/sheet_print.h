@@ -20,6 +20,11 @@ struct PrintRun {
   std::string title = "hissan";
   // Called after each finished sheet; returning false stops the run there.
   std::function<bool(std::int32_t sheet, std::int32_t sheets)> afterSheet;
+  // After the last sheet, the worked answer key as one more document
+  // (key_print.h); afterKeySheet is called after each sheet's key pages.
+  bool key = false;
+  bool keyGuesses = false;  // the key shows the guesses to strike out
+  std::function<bool(std::int32_t sheet, std::int32_t sheets)> afterKeySheet;
 };
 
 // Font of the answer strip.
@@ -43,7 +48,7 @@ std::string answerText(const DivisionProblem& problem);
 // computeSheetMetrics (which clamps the grid in `state`) before its document
 // begins. Anything thrown while a document is open (a PrintError from the
 // printer, above all) aborts that document and propagates; no later sheet is
-// printed.
+// printed. A run stopped by afterSheet prints no key.
 void Button1Click(AppState& state, Printer& printer, const SheetOptions& options, const PrintRun& run = {});
 
 }  // namespace hissan

@@ -65,12 +65,18 @@ struct DocumentTitle {
   friend bool operator==(const DocumentTitle&, const DocumentTitle&) = default;
 };
 
+// The resolution the sheets are laid out at unless a printer says otherwise.
+inline constexpr std::int32_t kLayoutResolution = 600;
+
 class Printer {
  public:
   virtual ~Printer() = default;
   // The printable area, in device pixels, as the printer reports it now.
   virtual std::int32_t pageWidth() = 0;
   virtual std::int32_t pageHeight() = 0;
+  // Device pixels per inch, for sizes that must come out in millimetres
+  // (the smallest digits of the answer key).
+  virtual std::int32_t resolution() { return kLayoutResolution; }
   // One document per sheet; the title names it for the print queue.
   virtual void beginDoc(const DocumentTitle& title) = 0;
   // Another page in the open document (a document of several pages, such

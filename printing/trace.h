@@ -17,7 +17,8 @@
 // that range (the empty scratch slot) is written "none". Strings are UTF-8
 // and pass through; quotes, backslashes and control characters are escaped.
 // The stream is flushed at the end (or abort) of every document; a stream
-// that fails raises PrintError.
+// that fails raises PrintError. The page counts as printed at 600 dpi
+// (kLayoutResolution), which sets the answer key's 3 mm in pixels.
 
 #include <cstdint>
 #include <ostream>

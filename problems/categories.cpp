@@ -13,8 +13,10 @@ namespace {
 using enum ButtonFace;
 
 // In the window's order: the picture grid (混合, then the rows of 大分類 and
-// 小分類, then 素過程), the upper row of caption buttons, the lower row.
-constexpr std::array<Category, 29> kCategories{{
+// 小分類, then 素過程), the upper row of caption buttons, the lower row;
+// then the 仮商 drills, which have no button of their own (the window
+// offers them in the menus of "Ⅱ÷Ⅱ" and "Ⅲ÷Ⅱ", whose ids their ids extend).
+constexpr std::array<Category, 40> kCategories{{
     {"mix", "BitBtn18", "", "Button15Click", Button15Click,
      "1けたでわる混合（2けた÷1けた・3けた÷1けた）",
      "2けた÷1けた、3けた÷1けた（商が2けた）、3けた÷1けた（商が3けた）を100題ずつまぜて出します",
@@ -131,17 +133,83 @@ constexpr std::array<Category, 29> kCategories{{
      "6けた÷4けた",
      "6けたまでの数を4けたまでの数でわる問題です（けたの少ない問題もまじります）",
      {400, 456, 57, 57, GreenCaption}},
+    {"2/2-k0", "", "", "Button34Click", Button34Click,
+     "2けた÷2けた、仮商の修正なし",
+     "2けたの数を2けたの数でわる問題のうち、一の位をかくして見当をつけた商（仮商）がそのまま商になる問題です",
+     {}},
+    {"2/2-k1", "", "", "Button35Click", Button35Click,
+     "2けた÷2けた、仮商の修正1回",
+     "2けた÷2けたで、一の位をかくして見当をつけた商（仮商）が1大きすぎて、1回なおす問題です",
+     {}},
+    {"2/2-k2", "", "", "Button36Click", Button36Click,
+     "2けた÷2けた、仮商の修正2回以上",
+     "2けた÷2けたで、一の位をかくして見当をつけた商（仮商）が2以上大きすぎて、2回以上なおす問題です",
+     {}},
+    {"3/2-1q-k0", "", "", "Button37Click", Button37Click,
+     "3けた÷2けた、商が1けた、仮商の修正なし",
+     "3けた÷2けたで商が1けたになる問題のうち、一の位をかくして見当をつけた商（仮商）がそのまま商になる問題です",
+     {}},
+    {"3/2-1q-k1", "", "", "Button38Click", Button38Click,
+     "3けた÷2けた、商が1けた、仮商の修正1回",
+     "3けた÷2けたで商が1けたになり、一の位をかくして見当をつけた商（仮商）が1大きすぎて、1回なおす問題です",
+     {}},
+    {"3/2-1q-k2", "", "", "Button39Click", Button39Click,
+     "3けた÷2けた、商が1けた、仮商の修正2回以上",
+     "3けた÷2けたで商が1けたになり、一の位をかくして見当をつけた商（仮商）が2以上大きすぎて、2回以上なおす問題です",
+     {}},
+    {"3/2-1q-k9", "", "", "Button40Click", Button40Click,
+     "3けた÷2けた、商が1けた、9からたてる",
+     "3けた÷2けたで商が1けたになり、一の位をかくしてわると10以上になるので、9からたてて、大きすぎればなおしていく問題です",
+     {}},
+    {"3/2-2q-k0", "", "", "Button41Click", Button41Click,
+     "3けた÷2けた、商が2けた、仮商の修正なし",
+     "3けた÷2けたで商が2けたになる問題のうち、どちらの位でも一の位をかくして見当をつけた商（仮商）がそのまま商になる問題です",
+     {}},
+    {"3/2-2q-k1", "", "", "Button42Click", Button42Click,
+     "3けた÷2けた、商が2けた、仮商の修正1回",
+     "3けた÷2けたで商が2けたになり、どちらか一方の位だけ、見当をつけた商（仮商）を1回なおす問題です",
+     {}},
+    {"3/2-2q-k2", "", "", "Button43Click", Button43Click,
+     "3けた÷2けた、商が2けた、仮商の修正2回以上",
+     "3けた÷2けたで商が2けたになり、見当をつけた商（仮商）を2回以上なおす位がある問題です",
+     {}},
+    {"3/2-2q-k9", "", "", "Button44Click", Button44Click,
+     "3けた÷2けた、商が2けた、9からたてる位がある",
+     "3けた÷2けたで商が2けたになり、一の位をかくしてわると10以上になるので9からたてる位がある問題です",
+     {}},
 }};
+
+// The drills show the guesses to strike out in the answer key by default.
+constexpr Generator kGuessDrills[] = {Button34Click, Button35Click, Button36Click, Button37Click,
+                                      Button38Click, Button39Click, Button40Click, Button41Click,
+                                      Button42Click, Button43Click, Button44Click};
 
 }  // namespace
 
 std::span<const Category> categories() { return kCategories; }
 
 const Category* findCategory(std::string_view key) {
-  if (key.empty()) return nullptr;  // picture buttons have empty captions
+  // Picture buttons have no caption and the drills no button or caption:
+  // an empty key names nothing.
+  if (key.empty()) return nullptr;
   const auto match = [key](const Category& c) { return c.id == key || c.button == key || c.caption == key; };
   const auto it = std::find_if(kCategories.begin(), kCategories.end(), match);
   return it == kCategories.end() ? nullptr : &*it;
+}
+
+std::vector<const Category*> variantsOf(const Category& category) {
+  std::vector<const Category*> variants;
+  if (!category.hasButton()) return variants;
+  for (const Category& c : kCategories) {
+    if (!c.hasButton() && c.id.starts_with(category.id) && c.id.substr(category.id.size()).starts_with("-")) {
+      variants.push_back(&c);
+    }
+  }
+  return variants;
+}
+
+bool keyShowsGuesses(const Category& category) {
+  return std::find(std::begin(kGuessDrills), std::end(kGuessDrills), category.generate) != std::end(kGuessDrills);
 }
 
 }  // namespace hissan

@@ -1,9 +1,10 @@
 // SPDX-FileCopyrightText: 2026 The hissan developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The 29 generators, each keeping the name of the window's hidden button
-// whose click it is. Each reseeds state.random, sets problemCount (300, or
-// 220 for Button30Click) and overwrites slots 1..problemCount.
+// The generators, each keeping the name of a hidden button whose click it
+// is: the 29 of the window's category buttons and the 仮商 drills. Each
+// reseeds state.random, sets problemCount (300, or 220 for Button30Click)
+// and overwrites slots 1..problemCount.
 
 #include "problems/problem_table.h"
 
@@ -43,6 +44,20 @@ void Button23Click(ProblemState& state);
 // any size
 void Button31Click(ProblemState& state);
 void Button30Click(ProblemState& state);
+// 仮商 drills, two-digit divisors (guess_drills.cpp): 2 / 2 digits with no,
+// one, several corrections; 3 / 2 digits, quotient of one digit, the same and
+// starting from 9; 3 / 2 digits, quotient of two digits, likewise.
+void Button34Click(ProblemState& state);
+void Button35Click(ProblemState& state);
+void Button36Click(ProblemState& state);
+void Button37Click(ProblemState& state);
+void Button38Click(ProblemState& state);
+void Button39Click(ProblemState& state);
+void Button40Click(ProblemState& state);
+void Button41Click(ProblemState& state);
+void Button42Click(ProblemState& state);
+void Button43Click(ProblemState& state);
+void Button44Click(ProblemState& state);
 
 void shuffleProblems(ProblemState& state);
 

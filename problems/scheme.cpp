@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "problems/scheme.h"
 
+#include <algorithm>
 #include <optional>
 #include <utility>
 
@@ -102,6 +103,41 @@ std::optional<Candidate> drawCandidate(RandomSource& random, const EqualSizeRule
   return divide(base + random.randomBelow(dividend / 2 - base), dividend);
 }
 
+// The dividends of the rule's size whose quotient over d has the rule's
+// number of digits; empty when lo > hi.
+struct DividendRange {
+  std::int32_t lo;
+  std::int32_t hi;
+};
+DividendRange dividendsFor(const GuessRule& rule, std::int32_t d) {
+  const std::int32_t smallest = rule.dividendDigits == 2 ? 10 : 100;
+  const std::int32_t largest = rule.dividendDigits == 2 ? 99 : 999;
+  const std::int32_t leastQuotient = rule.quotientDigits == 1 ? 1 : 10;
+  return {std::max(smallest, leastQuotient * d), std::min(largest, leastQuotient * 10 * d - 1)};
+}
+
+bool ofKind(const GuessRule& rule, std::int32_t d, std::int32_t dividend) {
+  return guessKind(guessSteps(d, dividend)) == rule.kind;
+}
+
+bool admitsKind(const GuessRule& rule, std::int32_t d) {
+  const DividendRange range = dividendsFor(rule, d);
+  for (std::int32_t n = range.lo; n <= range.hi; ++n) {
+    if (ofKind(rule, d, n)) return true;
+  }
+  return false;
+}
+
+std::optional<Candidate> drawCandidate(RandomSource& random, const GuessRule& rule) {
+  const std::int32_t d = 10 + random.randomBelow(90);
+  if (!admitsKind(rule, d)) return std::nullopt;
+  const DividendRange range = dividendsFor(rule, d);
+  const auto drawDividend = [&] { return range.lo + random.randomBelow(range.hi - range.lo + 1); };
+  std::int32_t dividend = drawDividend();
+  while (!ofKind(rule, d, dividend)) dividend = drawDividend();
+  return divide(d, dividend);
+}
+
 std::optional<Candidate> drawCandidate(RandomSource& random, const FactsRule& rule) {
   const std::int32_t d = draw(random, rule.divisor);
   const std::int32_t q = draw(random, rule.quotient);
@@ -115,6 +151,7 @@ std::int32_t keyOf(const Candidate& candidate, Key key) {
     case Key::LeadingDigit: return candidate.leadingDigit;
     case Key::QuotientTens: return candidate.problem.quotient / 10;
     case Key::DivisorTens: return candidate.problem.divisor / 10;
+    case Key::Divisor: return candidate.problem.divisor;
   }
   return 0;
 }

@@ -11,6 +11,7 @@
 #include <span>
 #include <variant>
 
+#include "problems/guesses.h"
 #include "problems/problem_table.h"
 
 namespace hissan {
@@ -89,14 +90,27 @@ struct FactsRule {
   Draw quotient;
 };
 
-using SlotRule = std::variant<FactsRule, DigitRule, BoundedRule, EqualSizeRule>;
+// ---- Two-digit divisors by how often the first guess is corrected --------
+
+// A divisor of 10 to 99, drawn again while no dividend of the size gives the
+// kind (so every divisor that can is equally likely); then a dividend of
+// `dividendDigits` digits whose quotient has `quotientDigits`, drawn again
+// (the divisor kept) until the problem is of the kind (guesses.h).
+struct GuessRule {
+  std::int32_t dividendDigits = 2;
+  std::int32_t quotientDigits = 1;
+  GuessKind kind = GuessKind::NoCorrection;
+};
+
+using SlotRule = std::variant<FactsRule, DigitRule, BoundedRule, EqualSizeRule, GuessRule>;
 
 // What must differ between a problem and the one accepted before it.
 enum class Key : std::uint8_t {
   None,          // neighbours may even be equal
   LeadingDigit,  // first partial dividend div divisor
   QuotientTens,  // quotient div 10
-  DivisorTens    // divisor div 10
+  DivisorTens,   // divisor div 10
+  Divisor        // the whole divisor
 };
 
 struct Block {

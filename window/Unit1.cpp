@@ -26,6 +26,7 @@
 #include "window/application.h"
 #include "window/frozen_sheets.h"
 #include "window/glyphs.h"
+#include "window/variant_menu.h"
 #include "printing/grid.h"
 #include "printing/sheet_print.h"
 #include "output/qt_printer.h"
@@ -174,6 +175,8 @@ void TForm1::buildOptions() {
   cut.setLetterSpacing(QFont::AbsoluteSpacing, -1.5);
   CheckBox3->setFont(cut);
   CheckBox1 = check("CheckBox1", "答え", 227, 65, kFixedSys, false);
+  CheckBox1->setToolTip(QString::fromUtf8("用紙の下に答えを印刷します。途中の計算までのせた解答は、"
+                                          "「プリンタ」の画面のオプション（Options >>）の「解答」タブで選べます。"));
 }
 
 void TForm1::buildPresetsAndTools() {
@@ -217,6 +220,7 @@ void TForm1::buildCategoryButtons() {
     setTextColour(b, QPalette::ButtonText, QColor(128, 128, 128));
   }
   for (const Category& category : categories()) {
+    if (!category.hasButton()) continue;  // the drills are in their buttons' menus
     const ButtonPlace& at = category.place;
     const std::string button(category.button);
     auto* b = place(new QPushButton(this), button.c_str(), at.left, at.top, at.width, at.height);
@@ -245,10 +249,10 @@ void TForm1::buildCategoryMenu(QPushButton* button, const Category& category) {
     button->addAction(action);
   };
   entry("プレビュー", [this, &category] { previewClick(category); });
-  // Entries of particular buttons go here, before the tooltip names them.
-
-  QStringList entries;
-  for (const QAction* action : button->actions()) entries << action->text();
+  QStringList entries{QString::fromUtf8("プレビュー")};
+  // The 仮商 drills that vary this button's category, printed as a press.
+  if (addVariantActions(*button, category, [this](const Category& variant) { categoryClick(variant); }) > 0)
+    entries << QString::fromUtf8("仮商の修正の練習");
   button->setToolTip(button->toolTip() + QString::fromUtf8("\n右クリックでメニュー: ") + entries.join(u'、'));
 }
 
@@ -328,11 +332,12 @@ void TForm1::printSheets(const Category& category) {
     return;
   }
   const std::int32_t sheets = state_.sheetCount;
+  const bool key = target_.answerKey();
   std::unique_ptr<QProgressDialog> progress;
   if (sheets > 1) {
     // Shown only when the run lasts; a short run never flashes it.
     progress = std::make_unique<QProgressDialog>(QString::fromUtf8("0 / %1 枚").arg(sheets),
-                                                 QString::fromUtf8("中止"), 0, sheets, this);
+                                                 QString::fromUtf8("中止"), 0, key ? 2 * sheets : sheets, this);
     progress->setWindowTitle(programTitle());
     progress->setWindowModality(Qt::WindowModal);
     progress->setMinimumDuration(progressDelay_);
@@ -345,6 +350,14 @@ void TForm1::printSheets(const Category& category) {
     if (!progress) return !cancelRequested_;
     progress->setLabelText(QString::fromUtf8("%1 / %2 枚").arg(sheet).arg(total));
     progress->setValue(sheet);  // also lets the Cancel click in
+    return !(progress->wasCanceled() || cancelRequested_);
+  };
+  run.key = key;
+  run.keyGuesses = keyShowsGuesses(category);
+  run.afterKeySheet = [&](std::int32_t sheet, std::int32_t total) {
+    if (!progress) return !cancelRequested_;
+    progress->setLabelText(QString::fromUtf8("解答 %1 / %2 枚").arg(sheet).arg(total));
+    progress->setValue(total + sheet);
     return !(progress->wasCanceled() || cancelRequested_);
   };
   const WaitCursor wait;

@@ -6,10 +6,12 @@ source "$(dirname "$0")/../support/helpers.bash"
 
 run categories
 check "categories succeeds" test "$status" -eq 0
-check "29 categories" test "$(wc -l <"$scratch/out")" -eq 29
-check "every line has id, button, caption, description" \
-  test "$(awk -F'\t' 'NF == 4 && $1 != "" && $2 ~ /^BitBtn[0-9]+$/ && $4 != ""' "$scratch/out" | wc -l)" -eq 29
-check "ids are unique" test "$(cut -f1 "$scratch/out" | sort -u | wc -l)" -eq 29
+check "29 buttons and 11 drills" test "$(wc -l <"$scratch/out")" -eq 40
+check "the 29 first, each with id, button, caption, description" \
+  test "$(head -29 "$scratch/out" | awk -F'\t' 'NF == 4 && $1 != "" && $2 ~ /^BitBtn[0-9]+$/ && $4 != ""' | wc -l)" -eq 29
+check "then the drills: id and description, no button or caption" \
+  test "$(tail -11 "$scratch/out" | awk -F'\t' 'NF == 4 && $1 ~ /-k[0129]$/ && $2 == "" && $3 == "" && $4 != ""' | wc -l)" -eq 11
+check "ids are unique" test "$(cut -f1 "$scratch/out" | sort -u | wc -l)" -eq 40
 check "the caption buttons are listed" grep -q $'\tⅢ÷Ⅱ\t' "$scratch/out"
 cut -f1 "$scratch/out" >"$scratch/ids"
 

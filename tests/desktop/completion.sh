@@ -34,7 +34,7 @@ expect "the presets by number" "20 24 " print 3/2 --preset 2
 expect "a count is not guessed" "" print 3/2 --sheets ""
 ids="$("$hissan" categories | cut -f1 | sort | tr '\n' ' ')"
 expect "the category ids" "$ids" print ""
-expect "ids by their start" "3/2 3/3 " generate 3/
+expect "ids by their start" "4/1 4/2 4/3 " generate 4/
 touch "$scratch/sheets-a.pdf" "$scratch/sheets-b.pdf"
 expect "file names after --pdf" "$scratch/sheets-a.pdf $scratch/sheets-b.pdf " print 3/2 --pdf "$scratch/sheets-"
 # Options that others add to the help are offered without touching this file.

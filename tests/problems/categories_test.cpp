@@ -1,11 +1,13 @@
 // SPDX-FileCopyrightText: 2026 The hissan developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The table of the 29 categories as the window and the command line see it.
+// The table of the categories as the window and the command line see it:
+// the 29 of the window's buttons, then the 仮商 drills without a button.
 
 #include <gtest/gtest.h>
 
 #include <set>
 #include <string>
+#include <vector>
 #include <cstdint>
 #include <string_view>
 
@@ -23,11 +25,20 @@ bool isPrintableAscii(std::string_view s) {
   return !s.empty();
 }
 
-TEST(Categories, TwentyNineNamedForPeople) {
+TEST(Categories, TwentyNineButtonsThenTheDrillsNamedForPeople) {
   const auto all = categories();
-  ASSERT_EQ(all.size(), 29u);
-  std::set<std::string_view> generators;
-  for (const Category& c : all) {
+  ASSERT_EQ(all.size(), 40u);
+  std::set<std::string_view> generators, buttons;
+  for (std::size_t i = 0; i < all.size(); ++i) {
+    const Category& c = all[i];
+    EXPECT_EQ(c.hasButton(), i < 29) << c.id;
+    if (c.hasButton()) {
+      EXPECT_TRUE(c.button.starts_with("BitBtn")) << c.id;
+      EXPECT_TRUE(buttons.insert(c.button).second) << c.button;
+      EXPECT_GT(c.place.width, 0) << c.id;
+    } else {
+      EXPECT_TRUE(c.caption.empty()) << c.id;
+    }
     EXPECT_TRUE(isPrintableAscii(c.id)) << c.button;
     EXPECT_FALSE(c.description.empty()) << c.button;
     EXPECT_GT(c.tooltip.size(), c.description.size()) << c.button << ": the tooltip says more";
@@ -52,6 +63,7 @@ std::int32_t digitsOf(std::int32_t v) { return static_cast<std::int32_t>(std::to
 // at most the digits its numerals name; a picture button, one-digit divisors.
 TEST(Categories, EverySetIsWhatItsButtonSays) {
   for (const Category& c : categories()) {
+    if (!c.hasButton()) continue;  // the drills are checked in guess_drills_test
     ProblemState state(makeSeededRandomSource(5));
     c.generate(state);
     std::int32_t dividendDigits = 3, divisorDigits = 1;
@@ -92,6 +104,28 @@ TEST(Categories, FindByIdButtonOrCaptionExactlyAndNothingElse) {
   for (const std::string_view miss : {"", "bitbtn21", "BitBtn1", "3/2 ", "Ⅲ÷", "Button19Click", "3÷2"}) {
     EXPECT_EQ(findCategory(miss), nullptr) << miss;
   }
+}
+
+// The drills hang off the buttons whose ids theirs extend, and only they
+// show their guesses in the key by default.
+TEST(Categories, DrillsAreVariantsOfTheirButtons) {
+  const auto ids = [](const Category& c) {
+    std::vector<std::string_view> out;
+    for (const Category* v : variantsOf(c)) out.push_back(v->id);
+    return out;
+  };
+  EXPECT_EQ(ids(*findCategory("BitBtn34")), (std::vector<std::string_view>{"2/2-k0", "2/2-k1", "2/2-k2"}));
+  EXPECT_EQ(ids(*findCategory("BitBtn21")),
+            (std::vector<std::string_view>{"3/2-1q-k0", "3/2-1q-k1", "3/2-1q-k2", "3/2-1q-k9", "3/2-2q-k0",
+                                           "3/2-2q-k1", "3/2-2q-k2", "3/2-2q-k9"}));
+  std::size_t variants = 0;
+  for (const Category& c : categories()) {
+    variants += variantsOf(c).size();
+    EXPECT_EQ(keyShowsGuesses(c), !c.hasButton()) << c.id;
+    if (!c.hasButton()) EXPECT_TRUE(variantsOf(c).empty()) << c.id;
+  }
+  EXPECT_EQ(variants, 11u) << "every drill under one button";
+  EXPECT_TRUE(ids(*findCategory("3/3")).empty()) << "3/3 is no prefix of 3/2-...";
 }
 
 }  // namespace

@@ -66,6 +66,7 @@ class RecordingPrinter final : public Printer, public DrawingSurface {
   // Printer
   std::int32_t pageWidth() override { return width_; }
   std::int32_t pageHeight() override { return height_; }
+  std::int32_t resolution() override { return resolution_; }
   void beginDoc(const DocumentTitle& title) override;
   void newPage() override;
   void endDoc() override;
@@ -81,6 +82,7 @@ class RecordingPrinter final : public Printer, public DrawingSurface {
   void lineTo(std::int32_t x, std::int32_t y) override;
 
   void setPageSize(std::int32_t pageWidth, std::int32_t pageHeight);
+  void setResolution(std::int32_t dotsPerInch) { resolution_ = dotsPerInch; }
   // The call with this index throws PrintError(message) instead of being
   // recorded; one failure only.
   void failAtCall(std::size_t index, std::string message = "printer failure");
@@ -100,6 +102,7 @@ class RecordingPrinter final : public Printer, public DrawingSurface {
 
   std::int32_t width_;
   std::int32_t height_;
+  std::int32_t resolution_ = kLayoutResolution;
   std::vector<DrawCall> calls_;
   std::size_t seen_ = 0;  // calls made, failed ones included
   std::optional<std::size_t> failAt_;

@@ -186,7 +186,7 @@ QString diagramRow(std::string_view diagram, const char* tag) {
 void TestGlyphs::buttonsShowTheShapeOfTheirSets() {
   int checked = 0;
   for (const Category& c : categories()) {
-    if (c.place.face != ButtonFace::Glyph || c.place.glyph == 'm' || c.place.glyph == 'o') continue;
+    if (!c.hasButton() || c.place.face != ButtonFace::Glyph || c.place.glyph == 'm' || c.place.glyph == 'o') continue;
     const GlyphFace* glyph = findGlyph(c.place.glyph);
     QVERIFY(glyph != nullptr);
     const QString quotientRow = diagramRow(glyph->diagram, "Q ");

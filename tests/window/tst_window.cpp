@@ -6,6 +6,7 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QRadioButton>
@@ -19,6 +20,7 @@
 
 #include "support/recording.h"
 #include "printing/pictures.h"
+#include "printing/key_layout.h"
 #include "printing/sheet_print.h"
 #include "problems/categories.h"
 #include "window/Unit1.h"
@@ -53,6 +55,7 @@ class RecordingTarget final : public PrintTarget {
   ProbePrinter printer;
   QString preflightMessage;
   int runs = 0, completed = 0, discarded = 0, setups = 0;
+  bool key = false;  // what the set-up dialog's 解答 tab would say
 
   QString preflight() override { return preflightMessage; }
   Printer& beginRun() override {
@@ -66,6 +69,7 @@ class RecordingTarget final : public PrintTarget {
   }
   // Draws the sheets twice, as Qt's preview does when the user prints from
   // it: once to show them, once to print them.
+  bool answerKey() const override { return key; }
   QString previewTitle;
   std::vector<std::unique_ptr<RecordingPrinter>> previewed;
   void preview(QWidget*, const QString& title, const std::function<void(Printer&)>& draw) override {
@@ -137,6 +141,8 @@ class TestWindow : public QObject {
   void longPressShowsProgress();
   void onePressAtATime();
   void printerButtonOpensSetup();
+  void keyChosenInSetupFollowsTheSheets();
+  void drillMenusPrintLikeAPress();
   void closeButtonCloses();
   void script();
 };
@@ -408,8 +414,10 @@ void TestWindow::sheetsBoxShowsFourDigits() {
 
 void TestWindow::categoryPress_data() {
   QTest::addColumn<int>("index");
-  for (std::size_t i = 0; i < categories().size(); ++i)
-    QTest::newRow(std::string(categories()[i].button).c_str()) << static_cast<int>(i);
+  for (std::size_t i = 0; i < categories().size(); ++i) {
+    if (categories()[i].hasButton())
+      QTest::newRow(std::string(categories()[i].button).c_str()) << static_cast<int>(i);
+  }
 }
 
 // Each button runs its own generator (the same set a fresh, equally seeded
@@ -612,6 +620,97 @@ void TestWindow::printerButtonOpensSetup() {
   press("BitBtn1");
   QCOMPARE(target->setups, 1);
   QCOMPARE(target->runs, 0);
+}
+
+// The 解答 tab of the set-up dialog (tested with the real dialog in
+// tests/output) reaches the press: the key comes after the sheets, as one
+// more document, and the progress runs on through it.
+void TestWindow::keyChosenInSetupFollowsTheSheets() {
+  QVERIFY(get<QCheckBox>("CheckBox1")->toolTip().contains(QStringLiteral("「解答」タブ")));
+  typeInto(sheets(), QStringLiteral("2"));
+  press("BitBtn21");
+  QCOMPARE(target->printer.recording.documents().size(), std::size_t{2});
+
+  target->key = true;
+  target->printer.recording.clear();
+  form->setProgressDelay(0);
+  QString label;
+  target->printer.onEndDoc = [&](int) {
+    if (auto* progress = form->findChild<QProgressDialog*>()) label = progress->labelText();
+  };
+  press("BitBtn21");
+  const auto docs = target->printer.recording.documents();
+  QCOMPARE(docs.size(), std::size_t{3});
+  QCOMPARE(docs[1].front(), DrawCall::begin("hissan Ⅲ÷Ⅱ 2/2"));
+  QCOMPARE(docs[2].front(), DrawCall::begin("hissan Ⅲ÷Ⅱ 解答"));
+  QCOMPARE(std::count(docs[2].begin(), docs[2].end(), DrawCall::newPage()), 1);  // a page per sheet
+  QCOMPARE(label, QStringLiteral("解答 2 / 2 枚"));
+  QCOMPARE(target->completed, 2);
+}
+
+// The right-click menu of "Ⅲ÷Ⅱ" lists its 仮商 drills after the preview;
+// choosing one prints it with the boxes and options of the moment, as a
+// press would, and its key shows the guesses to strike out. Only "Ⅱ÷Ⅱ" and
+// "Ⅲ÷Ⅱ" have drills.
+void TestWindow::drillMenusPrintLikeAPress() {
+  for (const Category& c : categories()) {
+    if (!c.hasButton()) continue;
+    const bool drills = c.id == "2/2" || c.id == "3/2";
+    const auto* button = get<QAbstractButton>(std::string(c.button).c_str());
+    QCOMPARE(button->actions().size(), drills ? 2 + static_cast<int>(variantsOf(c).size()) : 1);
+    QCOMPARE(button->toolTip().contains(QStringLiteral("仮商")), drills);
+  }
+  typeInto(sheets(), QStringLiteral("2"));
+  typeInto(rows(), QStringLiteral("3"));
+  get<QCheckBox>("CheckBox1")->setChecked(true);
+  target->key = true;
+
+  QStringList listed;
+  QTimer::singleShot(0, this, [&] {
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    if (menu == nullptr) return;
+    QAction* drill = nullptr;
+    for (QAction* a : menu->actions()) {
+      if (a->isSeparator()) continue;
+      listed << a->text();
+      if (a->objectName() == u"3/2-1q-k9") drill = a;
+    }
+    if (drill == nullptr) {
+      menu->close();  // fails below instead of waiting for ever
+      return;
+    }
+    menu->setActiveAction(drill);
+    QTest::keyClick(menu, Qt::Key_Return);
+  });
+  auto* button = get<QPushButton>("BitBtn21");
+  QContextMenuEvent click(QContextMenuEvent::Mouse, QPoint(20, 20), button->mapToGlobal(QPoint(20, 20)));
+  QApplication::sendEvent(button, &click);
+
+  QStringList entries{QStringLiteral("プレビュー")};
+  for (const Category* v : variantsOf(*findCategory("3/2"))) entries << QString::fromUtf8(v->description.data());
+  QCOMPARE(listed, entries);
+  QCOMPARE(entries.size(), 1 + 8);
+  const Category& chosen = *findCategory("3/2-1q-k9");
+  ProblemState expected(makeSeededRandomSource(7));
+  chosen.generate(expected);
+  QVERIFY(state->problems.ProblemTable == expected.ProblemTable);
+  QCOMPARE(state->rowsPerSheet, 3);
+  const auto docs = target->printer.recording.documents();
+  QCOMPARE(docs.size(), std::size_t{3});
+  QCOMPARE(docs[1].front(), DrawCall::begin("hissan 3/2-1q-k9 2/2"));
+  QCOMPARE(docs[2].front(), DrawCall::begin("hissan 3/2-1q-k9 解答"));
+  bool strip = false;
+  for (const DrawCall& c : docs[0]) strip = strip || (c.op == DrawOp::Text && c.text.find("･･･") != std::string::npos);
+  QVERIFY(strip);  // the answer strip was ticked
+  // Guesses to strike out: single digits in the key's font (the digits of
+  // the working are pictures over text in the digit font).
+  std::string font;
+  int guesses = 0;
+  for (const DrawCall& c : docs[2]) {
+    if (c.op == DrawOp::Font) font = c.text;
+    if (c.op == DrawOp::Text && font == kKeyFont && c.text.size() == 1) ++guesses;
+  }
+  QVERIFY(guesses > 0);
 }
 
 void TestWindow::closeButtonCloses() {

@@ -1,0 +1,121 @@
+// SPDX-FileCopyrightText: 2026 The hissan developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The answer key's layout: for one sheet, its cells with their problems and
+// workings, the size of the key's digits, and how many pages the sheet's key
+// takes. A pure calculation on integers in device pixels, like the sheet's.
+//
+// A key page repeats its sheet's grid: the same columns, the same rows and
+// the same problem in every cell. A cell holds a label at its top-left
+// ("803÷4＝200あまり3") and below it the problem worked out in full, in
+// digits of one size for the whole sheet: the largest that lets every
+// working fit its cell, never larger than the sheet's own. Where that would
+// be smaller than 3 mm, the sheet's key takes several pages, each with all
+// the columns and a band of the rows, spread over the page. When the key
+// shows the first guesses a pupil strikes out (two-digit divisors), they
+// stand in small type in a band above the quotient, in the order tried,
+// the last ending where its quotient digit's picture ends.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "printing/app_state.h"
+#include "printing/sheet_layout.h"
+#include "problems/working.h"
+
+namespace hissan {
+
+// Font of the key's labels and heading.
+inline constexpr const char* kKeyFont = "FC数字書体05";
+
+// Digits of the key are not made smaller than this if more pages can help.
+inline constexpr std::int32_t kKeySmallestDigitMicrons = 3000;
+
+struct KeyCell {
+  std::int32_t slot = 0;    // the problem's slot, as the sheet's cell shows it
+  std::int32_t column = 0;  // 1.. columns
+  std::int32_t row = 0;     // the sheet's row, 1.. rows
+  DivisionProblem problem;
+  Working working;
+  std::string label;
+};
+
+struct KeyLayout {
+  std::int32_t digitHeight = 0;    // kh: digit cell height, step between columns and rows
+  std::int32_t digitWidth = 0;     // kw = kh * 100 / 140, as on the sheet
+  std::int32_t labelHeight = 0;    // font height of the labels
+  std::int32_t divisorDigits = 1;  // widest divisor of the sheet: where the brackets stand
+  std::int32_t smallestDigit = 0;  // 3 mm in device pixels
+  std::int32_t rows = 0;           // the sheet's rows
+  std::int32_t rowsPerPage = 0;
+  std::int32_t pages = 1;
+  std::int32_t rowPitch = 0;       // the sheet's, or a split key's wider one
+  std::int32_t columnWidth = 0;    // the sheet's
+  std::int32_t left = 0;           // of the grid
+  std::int32_t top = 0;
+  std::int32_t headingHeight = 0;  // font height of the heading, written at (left, headingTop)
+  std::int32_t headingTop = 0;
+  bool guesses = false;            // some cell has guesses to strike out: the band is there
+};
+
+// Where the parts of one cell go: the columns are the dividend's digit places.
+struct KeyCellGeometry {
+  PixelPoint origin;            // the label's top-left corner, the cell's corner
+  std::int32_t step = 0;        // kh
+  std::int32_t bracketX = 0;    // the bracket, as on the sheet
+  std::int32_t dividendLeft = 0;
+  std::int32_t quotientTop = 0;  // row 0; the dividend is row 1
+  std::int32_t digitWidth = 0;   // kw
+  // The band of the struck-out guesses, above the quotient.
+  std::int32_t guessTop = 0;
+  std::int32_t guessHeight = 0;  // font height, 0 without the band
+  std::int32_t guessPitch = 0;   // from one guess to the next
+
+  std::int32_t columnLeft(std::int32_t column) const { return dividendLeft + column * step; }
+  std::int32_t rowTop(std::int32_t row) const { return quotientTop + row * step; }
+};
+
+// One guess to strike out: where its text starts and the digit.
+struct StruckGuess {
+  std::int32_t x = 0;
+  std::int32_t digit = 0;
+};
+// The guesses of a cell, left to right. Where the column to the left has
+// guesses too, a column's guesses close up to stay within its own step.
+std::vector<StruckGuess> struckGuesses(const KeyCellGeometry& geometry, const Working& working);
+
+// 3 mm in device pixels at this resolution (dots per inch), rounded up.
+std::int32_t keySmallestDigit(std::int32_t resolution);
+
+// "803÷4＝200あまり3", "96÷8＝12".
+std::string keyLabel(const DivisionProblem& problem);
+
+// A conservative width of text in a font of this height: every character
+// as wide as the font is high, digits and other ASCII half that. The real
+// faces come out narrower.
+std::int32_t estimatedTextWidth(const std::string& text, std::int32_t height);
+
+// The cells of sheet s (from 1), row by row; problems numbered as on the
+// sheet, worked out with the guesses to strike out when asked. A cell whose
+// slot holds no usable problem (divisor below 1) is left out.
+std::vector<KeyCell> keyCells(const AppState& state, const SheetMetrics& sheet, std::int32_t sheetNumber,
+                              bool guesses = false);
+
+// The layout of one sheet's key on the sheet's page at this resolution.
+KeyLayout layoutKey(const SheetMetrics& sheet, const std::vector<KeyCell>& cells, std::int32_t resolution);
+
+// The page (1..pages) a sheet row falls on and its row on that page (1..).
+std::int32_t keyPageOf(const KeyLayout& layout, std::int32_t sheetRow);
+KeyCellGeometry keyCellGeometry(const KeyLayout& layout, std::int32_t column, std::int32_t sheetRow);
+
+// How far the cell's content reaches from its corner: left and right of the
+// label's left edge and below its top (the label itself not counted).
+struct KeyExtent {
+  std::int32_t left = 0;  // negative when something stands left of the corner
+  std::int32_t right = 0;
+  std::int32_t bottom = 0;
+};
+KeyExtent keyCellExtent(const KeyLayout& layout, const KeyCell& cell);
+
+}  // namespace hissan

@@ -1,0 +1,127 @@
+// SPDX-FileCopyrightText: 2026 The hissan developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "printing/key_print.h"
+
+#include <algorithm>
+
+#include "printing/digit_drawing.h"
+#include "printing/problem_drawing.h"
+#include "printing/sheet_layout.h"
+
+namespace hissan {
+namespace {
+
+// A row of the working: its digits right-aligned on the units column.
+void drawRowNumber(AppState& state, DrawingSurface& surface, const KeyCellGeometry& g, std::int32_t value,
+                   std::int32_t unitsColumn, std::int32_t row) {
+  const std::string digits = std::to_string(value);
+  const auto count = static_cast<std::int32_t>(digits.size());
+  for (std::int32_t i = 0; i < count; ++i) {
+    const std::int32_t column = unitsColumn - (count - 1 - i);
+    drawDigit(state, surface, digits[static_cast<std::size_t>(i)] - '0', g.columnLeft(column), g.rowTop(row));
+  }
+}
+
+// The bar under each product: 2 pixels above the next row, as the bar over
+// the dividend is above its row, from an eighth of a step left of its first
+// column (where the sheet's guide line runs) to where the top bar ends.
+void drawWorkingBars(DrawingSurface& surface, const KeyCellGeometry& g, const Working& w) {
+  const std::int32_t kh = g.step;
+  const std::int32_t right = g.bracketX + w.columns * kh + kh / 3;
+  for (std::size_t i = 0; i < w.rows.size(); ++i) {
+    if (w.rows[i].kind != RowKind::Product) continue;
+    const std::int32_t y = g.rowTop(3 + static_cast<std::int32_t>(i)) - 2;
+    surface.moveTo(g.columnLeft(w.rows[i].barFrom) - kh / 8, y);
+    surface.lineTo(right, y);
+  }
+}
+
+// Each guess struck out on its own: the digit in small type, a line
+// through its middle, a little shorter than the digit's advance so that
+// neighbouring strokes stay apart.
+void drawTriedGuesses(DrawingSurface& surface, const KeyCellGeometry& g, const Working& w) {
+  const std::vector<StruckGuess> guesses = struckGuesses(g, w);
+  if (guesses.empty()) return;
+  const std::int32_t height = g.guessHeight;
+  surface.setFont(kKeyFont, height);
+  for (const StruckGuess& guess : guesses) surface.textOut(guess.x, g.guessTop, std::to_string(guess.digit));
+  surface.setPen(PenStyle::Solid, 3);  // the sheet's own lines
+  const std::int32_t y = g.guessTop + height / 2 + height / 20;
+  for (const StruckGuess& guess : guesses) {
+    surface.moveTo(guess.x + height / 20, y);
+    surface.lineTo(guess.x + height * 9 / 20, y);
+  }
+}
+
+void drawKeyPage(AppState& state, Printer& printer, const KeyLayout& layout, const std::vector<KeyCell>& cells,
+                 const std::string& heading, std::int32_t page) {
+  DrawingSurface& surface = printer.canvas();
+  surface.setFont(kKeyFont, layout.headingHeight);
+  surface.textOut(layout.left, layout.headingTop, heading);
+  for (const KeyCell& cell : cells) {
+    if (keyPageOf(layout, cell.row) == page) drawKeyCell(state, surface, layout, cell);
+  }
+}
+
+}  // namespace
+
+std::string keyHeading(const std::string& title, std::int32_t sheet, std::int32_t sheets, const KeyLayout& layout,
+                       std::int32_t page) {
+  std::string heading = "解答　" + DocumentTitle{title, sheet, sheets}.text();
+  if (layout.pages > 1) {
+    const std::int32_t first = (page - 1) * layout.rowsPerPage + 1;
+    const std::int32_t last = std::min(layout.rows, page * layout.rowsPerPage);
+    heading += "　" + std::to_string(first) + "〜" + std::to_string(last) + "行目";
+  }
+  return heading;
+}
+
+void drawKeyCell(AppState& state, DrawingSurface& surface, const KeyLayout& layout, const KeyCell& cell) {
+  const KeyCellGeometry g = keyCellGeometry(layout, cell.column, cell.row);
+  const std::int32_t kh = layout.digitHeight;
+  state.digitHeight = kh;
+  state.digitWidth = layout.digitWidth;
+  surface.setFont(kKeyFont, layout.labelHeight);
+  surface.textOut(g.origin.x, g.origin.y, cell.label);
+
+  const Working& w = cell.working;
+  for (const QuotientDigit& q : w.quotient) drawDigit(state, surface, q.digit, g.columnLeft(q.column), g.rowTop(0));
+  drawDivisorDigits(state, surface, cell.problem.divisor, g.bracketX - kh, g.rowTop(1));
+  drawDividendDigits(state, surface, cell.problem.dividend, g.dividendLeft, g.rowTop(1));
+  for (std::size_t i = 0; i < w.rows.size(); ++i) {
+    drawRowNumber(state, surface, g, w.rows[i].value, w.rows[i].unitsColumn, 2 + static_cast<std::int32_t>(i));
+  }
+  // Lines after the digits and guesses: the opaque pictures and text boxes
+  // would cover them.
+  drawTriedGuesses(surface, g, w);
+  drawBracketAndBar(surface, kh, g.bracketX, g.rowTop(2), cell.problem.dividend);
+  drawWorkingBars(surface, g, w);
+}
+
+void printAnswerKey(AppState& state, Printer& printer, bool answerStrip, const KeyRun& run) {
+  const std::int32_t sheets = state.sheetCount;
+  if (sheets <= 0) return;
+  printer.beginDoc(DocumentTitle{run.title + " 解答"});
+  try {
+    for (std::int32_t s = 1; s <= sheets; ++s) {
+      const SheetMetrics sheet = computeSheetMetrics(state, printer.pageWidth(), printer.pageHeight(), answerStrip);
+      const std::vector<KeyCell> cells = keyCells(state, sheet, s, run.guesses);
+      const KeyLayout layout = layoutKey(sheet, cells, printer.resolution());
+      for (std::int32_t page = 1; page <= layout.pages; ++page) {
+        if (s > 1 || page > 1) printer.newPage();
+        drawKeyPage(state, printer, layout, cells, keyHeading(run.title, s, sheets, layout, page), page);
+      }
+      if (run.afterSheet && !run.afterSheet(s, sheets)) break;
+    }
+    printer.endDoc();
+  } catch (...) {
+    // The first failure is the one to report.
+    try {
+      printer.abortDoc();
+    } catch (...) {
+    }
+    throw;
+  }
+}
+
+}  // namespace hissan

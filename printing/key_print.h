@@ -1,0 +1,43 @@
+// SPDX-FileCopyrightText: 2026 The hissan developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The worked answer key (解答): after the sheets, one more document titled
+// "<run title> 解答" with a page per sheet (more where the 3 mm rule splits
+// a sheet's key), every problem worked out in the sheet's handwritten
+// digits, bracket and bars. See key_layout.h for where everything goes.
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "printing/app_state.h"
+#include "printing/key_layout.h"
+#include "printing/surface.h"
+
+namespace hissan {
+
+struct KeyRun {
+  std::string title = "hissan";  // the run's title; the document is "<title> 解答"
+  // The first guesses to strike out beside the quotient digits of two-digit
+  // divisors (guesses.h).
+  bool guesses = false;
+  // Called after each sheet's key pages; returning false ends the key
+  // there (the pages drawn so far are kept).
+  std::function<bool(std::int32_t sheet, std::int32_t sheets)> afterSheet;
+};
+
+// The heading of a key page: "解答　hissan Ⅲ÷Ⅱ 1/2", and on a sheet split
+// over pages, the rows it shows ("　1〜6行目").
+std::string keyHeading(const std::string& title, std::int32_t sheet, std::int32_t sheets, const KeyLayout& layout,
+                       std::int32_t page);
+
+// One sheet's key cell: label, divisor, bracket, dividend, quotient and the
+// working below it. Sets state.digitWidth and digitHeight to the key's.
+void drawKeyCell(AppState& state, DrawingSurface& surface, const KeyLayout& layout, const KeyCell& cell);
+
+// The key of all state.sheetCount sheets as one document; nothing when
+// sheetCount <= 0. Each sheet is laid out as its sheet was (the same page
+// size and answer option). A failure aborts the document and propagates.
+void printAnswerKey(AppState& state, Printer& printer, bool answerStrip, const KeyRun& run);
+
+}  // namespace hissan

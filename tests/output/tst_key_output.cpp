@@ -1,0 +1,107 @@
+// SPDX-FileCopyrightText: 2026 The hissan developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The answer key on the Qt side: the 解答 tab of the print dialog, the
+// resolution the key's 3 mm come from, and the real width of its texts
+// against the estimate the layout sizes them by.
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QFontMetricsF>
+#include <QPrintDialog>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+
+#include "output/Unit2.h"
+#include "output/fonts.h"
+#include "output/qt_printer.h"
+#include "output/qt_surface.h"
+#include "printing/key_layout.h"
+
+using namespace hissan;
+
+class TestKeyOutput : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase() { installFontSubstitutions(); }
+  void textsFitTheirEstimate();
+  void dialogTabChoosesTheKey();
+  void printerReportsItsResolution();
+};
+
+// The layout gives a label the width estimatedTextWidth says; the face the
+// key font maps to must not need more.
+void TestKeyOutput::textsFitTheirEstimate() {
+  TForm2 store;
+  QtSurface surface(store);
+  const char* texts[] = {"9999999÷9999＝9999999あまり9998", "803÷4＝200あまり3", "96÷8＝12",
+                         "解答　hissan Ⅲ÷Ⅱ 12/1000　1〜6行目", "解答　hissan 3/2-1q-k9 1/1"};
+  for (const std::int32_t height : {12, 40, 113, 300}) {
+    const QFontMetricsF metrics(surface.fontFor(kKeyFont, height));
+    for (const char* text : texts) {
+      const qreal width = metrics.horizontalAdvance(QString::fromUtf8(text));
+      QVERIFY2(width <= estimatedTextWidth(text, height),
+               qPrintable(QStringLiteral("%1 at %2: %3 > %4").arg(QString::fromUtf8(text)).arg(height).arg(width).arg(
+                   estimatedTextWidth(text, height))));
+    }
+  }
+}
+
+// The tab is on the real dialog; what is ticked there when the dialog is
+// confirmed holds for later presses, and a cancelled dialog changes nothing.
+void TestKeyOutput::dialogTabChoosesTheKey() {
+  TForm2 store;
+  QTemporaryDir dir;
+  PrintDestination pdf;
+  pdf.kind = PrintDestination::Kind::PdfFile;
+  pdf.pdfPath = dir.filePath(QStringLiteral("sheets.pdf"));
+  QtPrintTarget target(store, pdf);
+  QVERIFY(!target.answerKey());
+
+  bool shownTicked = false;
+  QString caption;
+  // Answers the dialog from inside its event loop; the dialog is always
+  // closed, so that a missing tab fails the test instead of hanging it.
+  const auto answer = [&](bool tick, bool confirm) {
+    caption.clear();
+    QTimer::singleShot(0, this, [&, tick, confirm] {
+      auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
+      if (dialog == nullptr) return;
+      if (auto* box = dialog->findChild<QCheckBox*>(QStringLiteral("keyOption"))) {
+        caption = box->text();
+        shownTicked = box->isChecked();
+        box->setChecked(tick);
+      }
+      if (confirm) dialog->accept();
+      else dialog->reject();
+    });
+    const bool confirmed = target.setup(nullptr);
+    return confirmed && caption == QStringLiteral("解答（途中の計算つき）を印刷する");
+  };
+  QVERIFY(answer(true, true));
+  QVERIFY(!shownTicked);  // off at start
+  QVERIFY(target.answerKey());
+  QVERIFY(!answer(false, false));
+  QVERIFY(!caption.isEmpty());
+  QVERIFY(shownTicked);  // kept from the last time
+  QVERIFY(target.answerKey());
+  QVERIFY(answer(false, true));
+  QVERIFY(!target.answerKey());
+}
+
+void TestKeyOutput::printerReportsItsResolution() {
+  TForm2 store;
+  QTemporaryDir dir;
+  PrintDestination pdf;
+  pdf.kind = PrintDestination::Kind::PdfFile;
+  pdf.pdfPath = dir.filePath(QStringLiteral("sheets.pdf"));
+  QtPrintTarget target(store, pdf);
+  Printer& printer = target.beginRun();
+  QCOMPARE(printer.resolution(), kPrintResolution);
+  QCOMPARE(keySmallestDigit(printer.resolution()), 71);
+  target.finishRun(false);
+}
+
+QTEST_MAIN(TestKeyOutput)
+#include "tst_key_output.moc"
