@@ -25,6 +25,7 @@
 #include "printing/grid.h"
 #include "printing/sheet_print.h"
 #include "output/qt_printer.h"
+#include "window/shown_stamp.h"
 #include "window/window_controls.h"
 #include "window/window_fonts.h"
 
@@ -359,6 +360,7 @@ int runMainWindow(QApplication& app, AppState& state, PrintTarget& target, Notif
   TForm1 form(state, target, notifier);
   if (const QScreen* screen = QGuiApplication::primaryScreen())
     form.move(screen->availableGeometry().center() - form.rect().center());
+  stampWhenFirstShown(form);
   form.show();
   const QString script = qEnvironmentVariable("HISSAN_AUTOPRESS");
   if (!script.isEmpty()) {
