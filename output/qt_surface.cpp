@@ -3,6 +3,7 @@
 #include "output/qt_surface.h"
 
 #include <QFontMetricsF>
+#include <QGlyphRun>
 #include <QImage>
 #include <QPainter>
 #include <QString>
@@ -13,6 +14,14 @@
 
 namespace hissan {
 namespace {
+
+// How far apart (device pixels) two things must be for a batch to draw
+// them in another order than they came: a pixel of a 75-dpi rendering of
+// a 600-dpi page, so that no pixel of any print or screen view at 75 dpi
+// or more shows both. (The digits of the smallest grid stand 14 apart.)
+constexpr qreal kApart = 8;
+
+QRectF around(const QRectF& r) { return r.adjusted(-kApart, -kApart, kApart, kApart); }
 
 // The dots of the dotted pen, in pen widths: one on, two off.
 constexpr qreal kDotOn = 1.0;
@@ -55,7 +64,7 @@ void addStroke(QPainterPath& path, QPoint from, QPoint to, QPoint origin) {
 QtSurface::QtSurface(const TForm2& store) : store_(store), pen_(Qt::black, 1) {}
 
 void QtSurface::attach(QPainter* painter) {
-  flushLines();
+  flushAll();
   painter_ = painter;
   if (painter_ == nullptr) return;
   // Pictures are kept exact in PDFs (no JPEG re-encoding of the digits).
@@ -104,16 +113,75 @@ void QtSurface::setFont(const std::string& family, std::int32_t height) {
 
 void QtSurface::textOut(std::int32_t x, std::int32_t y, const std::string& text) {
   requirePainter();
-  flushLines();
+  if (!segments_.empty()) flushAll();
   if (font_ == nullptr) setFont("HGS教科書体", 12);
   const Text& laid = laidOut(*font_, text);
+  if (!laid.indexes.isEmpty()) {
+    batchText(x, y, laid);
+    return;
+  }
+  // A glyph the font lacks: drawText finds a fallback font.
+  flushAll();
   // The box the text stands on hides whatever was drawn below it.
   painter_->fillRect(QRectF(x, y, laid.width, font_->cellHeight), Qt::white);
-  if (laid.hasGlyphs) {
-    painter_->drawGlyphRun(QPointF(x, y + font_->ascent), laid.glyphs);
-  } else {
-    painter_->drawText(QPointF(x, y + font_->ascent), QString::fromStdString(text));
+  painter_->drawText(QPointF(x, y + font_->ascent), QString::fromStdString(text));
+}
+
+bool QtSurface::nearAny(const QRectF& area, const std::vector<std::pair<QRectF, const QImage*>>& pictures) const {
+  const QRectF zone = around(area);
+  return std::any_of(pictures.begin(), pictures.end(), [&](const auto& p) { return zone.intersects(p.first); });
+}
+
+bool QtSurface::nearOtherGlyphs(const QRectF& area, const SizedFont* font) const {
+  const QRectF zone = around(area);
+  return std::any_of(batch_.inks.begin(), batch_.inks.end(),
+                     [&](const auto& ink) { return ink.second != font && zone.intersects(ink.first); });
+}
+
+void QtSurface::batchText(std::int32_t x, std::int32_t y, const Text& laid) {
+  // The box the text stands on hides whatever was drawn below it, so it
+  // must not move before glyphs or pictures it comes near.
+  const QRectF box(x, y, laid.width, font_->cellHeight);
+  const QPointF origin(x, y + font_->ascent);
+  const QRectF ink = laid.ink.translated(origin);
+  const bool boxMovesPastSomething = nearAny(box, batch_.pictures) || nearOtherGlyphs(box, nullptr);
+  if (boxMovesPastSomething || nearAny(ink, batch_.pictures) || nearOtherGlyphs(ink, font_)) flushBatch();
+
+  batch_.boxes.push_back(box);
+  if (!ink.isEmpty()) batch_.inks.emplace_back(ink, font_);
+  auto run = std::find_if(batch_.runs.begin(), batch_.runs.end(), [&](const GlyphBatch& r) { return r.font == font_; });
+  if (run == batch_.runs.end()) run = batch_.runs.insert(batch_.runs.end(), GlyphBatch{font_, {}, {}});
+  run->indexes.append(laid.indexes);
+  for (const QPointF& at : laid.positions) run->positions.append(origin + at);
+}
+
+void QtSurface::flushBatch() {
+  if (batch_.empty() || painter_ == nullptr) return;
+  if (!batch_.boxes.empty()) {
+    painter_->setPen(Qt::NoPen);
+    painter_->setBrush(Qt::white);
+    // One rectangle at a time, each filled on its own as fillRect would.
+    for (const QRectF& box : batch_.boxes) painter_->drawRect(box);
+    painter_->setBrush(Qt::NoBrush);
+    painter_->setPen(pen_);
   }
+  for (const GlyphBatch& run : batch_.runs) {
+    // Positions are whole 64ths of a pixel (font units), so adding the
+    // origin to them here places every glyph exactly where a run of its
+    // own would.
+    QGlyphRun glyphs;
+    glyphs.setRawFont(run.font->raw);
+    glyphs.setGlyphIndexes(run.indexes);
+    glyphs.setPositions(run.positions);
+    painter_->drawGlyphRun(QPointF(0, 0), glyphs);
+  }
+  for (const auto& [target, image] : batch_.pictures) painter_->drawImage(target, *image);
+  batch_.clear();
+}
+
+void QtSurface::flushAll() {
+  flushBatch();
+  flushLines();
 }
 
 const QtSurface::Text& QtSurface::laidOut(SizedFont& font, const std::string& text) {
@@ -128,31 +196,30 @@ const QtSurface::Text& QtSurface::laidOut(SizedFont& font, const std::string& te
   const QList<quint32> indexes = font.raw.isValid() ? font.raw.glyphIndexesForString(s) : QList<quint32>{};
   if (!indexes.isEmpty() && !indexes.contains(0u)) {
     const QList<QPointF> advances = font.raw.advancesForGlyphIndexes(indexes);
-    QList<QPointF> positions;
     QPointF pen;
-    for (const QPointF& advance : advances) {
-      positions.append(pen);
-      pen += advance;
+    for (qsizetype i = 0; i < indexes.size(); ++i) {
+      laid.positions.append(pen);
+      laid.ink |= font.raw.boundingRect(indexes[i]).translated(pen);
+      pen += advances[i];
     }
-    laid.glyphs.setRawFont(font.raw);
-    laid.glyphs.setGlyphIndexes(indexes);
-    laid.glyphs.setPositions(positions);
-    laid.hasGlyphs = true;
+    laid.indexes = indexes;
   }
   return font.texts.emplace(text, std::move(laid)).first->second;
 }
 
 void QtSurface::stretchPicture(PictureSlot slot, PixelRect rect) {
   requirePainter();
-  flushLines();
+  if (!segments_.empty()) flushAll();
   if (slot == kNoPicture) return;
   const QRectF target(rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top);
   const QImage& raster = store_.raster(slot);
   if (!raster.isNull() && !raster.hasAlphaChannel()) {
     // An opaque bitmap covers its rectangle by itself; drawn straight, a
-    // PDF gets one image reference per digit and nothing around it.
-    painter_->drawImage(target, raster);
+    // PDF gets one image reference per digit and nothing around it. It
+    // comes last in its batch, after all that came before it.
+    batch_.pictures.emplace_back(target, &raster);
   } else {
+    flushAll();
     store_.drawPicture(*painter_, slot, target);
   }
 }
@@ -170,7 +237,7 @@ void QtSurface::setPen(PenStyle style, std::int32_t width) {
     pen.setCapStyle(Qt::RoundCap);
     pen.setJoinStyle(Qt::RoundJoin);
   }
-  flushLines();
+  flushAll();
   pen_ = pen;
   dotted_ = style == PenStyle::Dotted;
   if (painter_ != nullptr) painter_->setPen(pen_);
@@ -225,6 +292,7 @@ void QtSurface::strokeDottedRuns(QPainterPath& single,
 
 void QtSurface::flushLines() {
   if (segments_.empty() || painter_ == nullptr) return;
+  flushBatch();  // it came first
   const QPoint origin = segments_.front().from;
   QPainterPath single;
   std::map<std::pair<qreal, qreal>, QPainterPath> runs;
