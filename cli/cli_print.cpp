@@ -21,6 +21,7 @@
 #include "cli/cli.h"
 #include "cli/cli_internal.h"
 #include "problems/problem_file.h"
+#include "output/font_warmup.h"
 #include "output/fonts.h"
 #include "printing/grid.h"
 #include "printing/app_state.h"
@@ -262,6 +263,7 @@ void keepPageBuffersOnTheHeap() {
 }
 
 int printWithQt(const PrintRequest& r, AppState& state, const PrintRun& run) {
+  FontConfigWarmUp fonts;
   qInstallMessageHandler(qtMessages);
   keepPageBuffersOnTheHeap();
   // The command line paints off screen, display or not.
@@ -274,6 +276,7 @@ int printWithQt(const PrintRequest& r, AppState& state, const PrintRun& run) {
   TForm2 store;
   QtPrintTarget target(store, destination);
   if (const QString problem = target.preflight(); !problem.isEmpty()) return failed(problem.toStdString());
+  fonts.wait();
   return runTarget(target, state, r, run);
 }
 

@@ -21,6 +21,7 @@
 #include <string>
 
 #include "output/Unit2.h"
+#include "output/deferred_print_target.h"
 #include "window/glyphs.h"
 #include "printing/grid.h"
 #include "printing/sheet_print.h"
@@ -373,7 +374,7 @@ int runMainWindow(QApplication& app, AppState& state, PrintTarget& target, Notif
 
 int runMainWindow(QApplication& app, AppState& state) {
   TForm2 store;  // the pictures the sheets are drawn from, for the whole run
-  QtPrintTarget target(store);
+  DeferredPrintTarget target([&store] { return std::make_unique<QtPrintTarget>(store); });
   MessageBoxNotifier notifier;
   return runMainWindow(app, state, target, notifier);
 }
