@@ -25,10 +25,11 @@ sheet() { "$1" print 3-3q-any --sheets 1 --answers --seed "$2" --pdf "$work/shee
 sheet "$hissan" 1 && ${other:+sheet "$other" 1}  # warms the caches, checks that both work
 echo "one sheet (3-3q-any, 4 x 5, answers) to PDF, whole process; $rounds rounds"
 load_note
-new=() old=() version=() ratios=()
+new=() old=() version=() ratios=() cpu=()
 for ((r = 0; r < rounds; r++)); do
   version+=("$(time_ms "$hissan" --version)")
   new+=("$(time_ms sheet "$hissan" "$r")")
+  cpu+=("$(cpu_ms "$hissan" print 3-3q-any --sheets 1 --answers --seed "$r" --pdf "$work/sheet.pdf")")
   if [[ -n "$other" ]]; then
     old+=("$(time_ms sheet "$other" "$r")")
     ratios+=("$(awk -v a="${new[-1]}" -v b="${old[-1]}" 'BEGIN { printf "%.4f", a / b }')")
@@ -37,6 +38,7 @@ done
 printf '%-24s %9s %9s %9s  (ms)\n' "" median min max
 printf '%-24s %s\n' "hissan --version" "$(summary "${version[@]}")"
 printf '%-24s %s   (goal <= 35 ms)\n' "one sheet" "$(summary "${new[@]}")"
+[[ "${cpu[0]}" != - ]] && printf '%-24s %s\n' "one sheet, CPU time" "$(summary "${cpu[@]}")"
 if [[ -n "$other" ]]; then
   printf '%-24s %s\n' "one sheet, other program" "$(summary "${old[@]}")"
   echo "paired ratio this / other: $(summary_ratio "${ratios[@]}")"

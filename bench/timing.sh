@@ -36,3 +36,15 @@ summary_ratio() {
 load_note() {
   echo "load average: $(cut -d' ' -f1-3 /proc/loadavg) on $(nproc) cores"
 }
+
+# CPU milliseconds (all threads) one run of a command takes, from perf
+# stat's task clock; "-" where perf does not work. Less sensitive to the
+# other processes on the machine than the wall clock, though not immune.
+cpu_ms() {
+  local out
+  if out="$(perf stat -x, -e task-clock "$@" 2>&1 >/dev/null)"; then
+    awk -F, '$3 == "task-clock" { printf "%.1f", $1; found = 1 } END { if (!found) print "-" }' <<<"$out"
+  else
+    echo "-"
+  fi
+}
