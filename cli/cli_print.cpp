@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QPrinterInfo>
+#include <QScopeGuard>
 #include <QStringList>
 #include <cerrno>
 #include <cstdlib>
@@ -271,12 +272,15 @@ int printWithQt(const PrintRequest& r, AppState& state, const PrintRun& run) {
   static char* qtArgv[] = {name, platform, offscreen, nullptr};
   int qtArgc = 3;
   QGuiApplication app(qtArgc, qtArgv);
+  // Joined before the application goes, on every way out: Qt drops
+  // fontconfig's configuration when it closes its font database.
+  const auto joinFonts = qScopeGuard([&fonts] { fonts.wait(); });
   installFontSubstitutions();
   const PrintDestination destination = destinationFor(r);
   TForm2 store;
   QtPrintTarget target(store, destination);
   if (const QString problem = target.preflight(); !problem.isEmpty()) return failed(problem.toStdString());
-  fonts.wait();
+  fonts.wait();  // before the first font is used
   return runTarget(target, state, r, run);
 }
 

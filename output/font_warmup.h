@@ -6,7 +6,9 @@
 // out, and nothing before that needs it. Started first thing, it runs on
 // the second core while the program loads Qt's plugins, the printer and
 // the pictures; wait() before the first font is used, so that Qt finds it
-// done instead of reading it a second time.
+// done instead of reading it a second time, and in any case before the Qt
+// application object is destroyed: Qt then destroys fontconfig's current
+// configuration, which must not be half made.
 
 #include <thread>
 
