@@ -7,6 +7,7 @@
 #include <iostream>
 
 #include "window/Unit1.h"
+#include "window/window_warmup.h"
 #include "cli/cli.h"
 #include "output/font_warmup.h"
 #include "output/fonts.h"
@@ -22,6 +23,7 @@ int main(int argc, char** argv) {
   }
   hissan::FontConfigWarmUp fonts;
   QApplication app(argc, argv);
+  hissan::prepareWindowWithoutFonts();
   fonts.wait();
   hissan::installFontSubstitutions();
   hissan::AppState state;
