@@ -127,25 +127,29 @@ void QtSurface::textOut(std::int32_t x, std::int32_t y, const std::string& text)
   painter_->drawText(QPointF(x, y + font_->ascent), QString::fromStdString(text));
 }
 
-bool QtSurface::nearAny(const QRectF& area, const std::vector<std::pair<QRectF, const QImage*>>& pictures) const {
+bool QtSurface::nearPictures(const QRectF& area) const {
   const QRectF zone = around(area);
-  return std::any_of(pictures.begin(), pictures.end(), [&](const auto& p) { return zone.intersects(p.first); });
+  return std::any_of(batch_.pictures.begin(), batch_.pictures.end(),
+                     [&](const auto& picture) { return zone.intersects(picture.first); });
 }
 
-bool QtSurface::nearOtherGlyphs(const QRectF& area, const SizedFont* font) const {
+bool QtSurface::nearGlyphs(const QRectF& area, const SizedFont* except) const {
   const QRectF zone = around(area);
   return std::any_of(batch_.inks.begin(), batch_.inks.end(),
-                     [&](const auto& ink) { return ink.second != font && zone.intersects(ink.first); });
+                     [&](const auto& ink) { return ink.second != except && zone.intersects(ink.first); });
 }
 
 void QtSurface::batchText(std::int32_t x, std::int32_t y, const Text& laid) {
-  // The box the text stands on hides whatever was drawn below it, so it
-  // must not move before glyphs or pictures it comes near.
   const QRectF box(x, y, laid.width, font_->cellHeight);
   const QPointF origin(x, y + font_->ascent);
   const QRectF ink = laid.ink.translated(origin);
-  const bool boxMovesPastSomething = nearAny(box, batch_.pictures) || nearOtherGlyphs(box, nullptr);
-  if (boxMovesPastSomething || nearAny(ink, batch_.pictures) || nearOtherGlyphs(ink, font_)) flushBatch();
+  // The box goes before every glyph and picture gathered so far, the
+  // glyphs before the pictures and before the other fonts' glyphs; each
+  // only past things it does not come near. (The box hides what was drawn
+  // below it: moved before something it covers, it would not.)
+  const bool boxMoves = nearPictures(box) || nearGlyphs(box, nullptr);
+  const bool glyphsMove = nearPictures(ink) || nearGlyphs(ink, font_);
+  if (boxMoves || glyphsMove) flushBatch();
 
   batch_.boxes.push_back(box);
   if (!ink.isEmpty()) batch_.inks.emplace_back(ink, font_);

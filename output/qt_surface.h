@@ -84,8 +84,8 @@ class QtSurface : public DrawingSurface {
   struct Batch {
     std::vector<QRectF> boxes;
     std::vector<GlyphBatch> runs;
-    std::vector<std::pair<QRectF, const SizedFont*>> inks;
-    std::vector<std::pair<QRectF, const QImage*>> pictures;
+    std::vector<std::pair<QRectF, const SizedFont*>> inks;  // each text's glyph outlines
+    std::vector<std::pair<QRectF, const QImage*>> pictures;  // the store's images
     bool empty() const { return boxes.empty() && pictures.empty(); }
     void clear() {
       boxes.clear();
@@ -94,8 +94,9 @@ class QtSurface : public DrawingSurface {
       pictures.clear();
     }
   };
-  bool nearAny(const QRectF& area, const std::vector<std::pair<QRectF, const QImage*>>& pictures) const;
-  bool nearOtherGlyphs(const QRectF& area, const SizedFont* font) const;
+  bool nearPictures(const QRectF& area) const;
+  // Near the glyphs of any font but `except` (of all when nullptr).
+  bool nearGlyphs(const QRectF& area, const SizedFont* except) const;
   void batchText(std::int32_t x, std::int32_t y, const Text& laid);
   void flushBatch();
   // Everything pending, in the order it came.
