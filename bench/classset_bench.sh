@@ -81,7 +81,7 @@ write_tex musikui '
       print "\\begin{musikui}\\wari{" cells(n) "}{" cells(v) "}{" cells(q) "}" steps "\\musi{" cells(cur) "}{0}\\end{musikui}"'
 
 run_hissan() {
-  "$hissan" print --problems problems.csv --sheets 30 --rows 4 --columns 5 --answers --pdf hissan.pdf
+  "$hissan" print --problems problems.csv --sheets 30 --rows 4 --columns 5 --answers --seed 1 --pdf hissan.pdf
 }
 # The documents are not named after the packages: xlop.sty reads a file xlop.tex.
 run_latex() { pdflatex -interaction=batchmode -halt-on-error "sheets-$1.tex" >/dev/null; }
