@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QPrinterInfo>
+#include <QScopeGuard>
 #include <QStringList>
 #include <cerrno>
 #include <cstdlib>
@@ -22,6 +23,7 @@
 #include "cli/cli_internal.h"
 #include "cli/cli_progress.h"
 #include "problems/problem_file.h"
+#include "output/font_warmup.h"
 #include "output/fonts.h"
 #include "printing/grid.h"
 #include "printing/app_state.h"
@@ -271,6 +273,7 @@ void keepPageBuffersOnTheHeap() {
 }
 
 int printWithQt(const PrintRequest& r, AppState& state, const PrintRun& run) {
+  FontConfigWarmUp fonts;
   qInstallMessageHandler(qtMessages);
   keepPageBuffersOnTheHeap();
   // The command line paints off screen, display or not.
@@ -278,11 +281,15 @@ int printWithQt(const PrintRequest& r, AppState& state, const PrintRun& run) {
   static char* qtArgv[] = {name, platform, offscreen, nullptr};
   int qtArgc = 3;
   QGuiApplication app(qtArgc, qtArgv);
+  // Joined before the application goes, on every way out: Qt drops
+  // fontconfig's configuration when it closes its font database.
+  const auto joinFonts = qScopeGuard([&fonts] { fonts.wait(); });
   installFontSubstitutions();
   const PrintDestination destination = destinationFor(r);
   TForm2 store;
   QtPrintTarget target(store, destination);
   if (const QString problem = target.preflight(); !problem.isEmpty()) return failed(problem.toStdString());
+  fonts.wait();  // before the first font is used
   return runTarget(target, state, r, run);
 }
 

@@ -7,7 +7,9 @@
 #include <iostream>
 
 #include "window/Unit1.h"
+#include "window/window_warmup.h"
 #include "cli/cli.h"
+#include "output/font_warmup.h"
 #include "output/fonts.h"
 #include "printing/app_state.h"
 
@@ -19,7 +21,10 @@ int main(int argc, char** argv) {
     std::cerr << "hissan: no display; see hissan --help for the command line\n";
     return hissan::kExitFailure;
   }
+  hissan::FontConfigWarmUp fonts;
   QApplication app(argc, argv);
+  hissan::prepareWindowWithoutFonts();
+  fonts.wait();
   hissan::installFontSubstitutions();
   hissan::AppState state;
   return hissan::runMainWindow(app, state);

@@ -1,8 +1,10 @@
 // SPDX-FileCopyrightText: 2026 The hissan developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The picture store: slots Image1..Image50, compiled into the program and
-// loaded once. The drawing surfaces ask it to draw a slot onto a rectangle.
+// The picture store: slots Image1..Image50, compiled into the program. The
+// bitmaps are used where they lie in the program's memory (nothing to
+// decode at start), the illustrations are parsed on first use. The drawing
+// surfaces ask it to draw a slot onto a rectangle.
 
 #include <QImage>
 #include <QRectF>

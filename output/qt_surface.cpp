@@ -3,6 +3,7 @@
 #include "output/qt_surface.h"
 
 #include <QFontMetricsF>
+#include <QGlyphRun>
 #include <QImage>
 #include <QPainter>
 #include <QString>
@@ -13,6 +14,14 @@
 
 namespace hissan {
 namespace {
+
+// How far apart (device pixels) two things must be for a batch to draw
+// them in another order than they came: a pixel of a 75-dpi rendering of
+// a 600-dpi page, so that no pixel of any print or screen view at 75 dpi
+// or more shows both. (The digits of the smallest grid stand 14 apart.)
+constexpr qreal kApart = 8;
+
+QRectF around(const QRectF& r) { return r.adjusted(-kApart, -kApart, kApart, kApart); }
 
 // The dots of the dotted pen, in pen widths: one on, two off.
 constexpr qreal kDotOn = 1.0;
@@ -55,7 +64,7 @@ void addStroke(QPainterPath& path, QPoint from, QPoint to, QPoint origin) {
 QtSurface::QtSurface(const TForm2& store) : store_(store), pen_(Qt::black, 1) {}
 
 void QtSurface::attach(QPainter* painter) {
-  flushLines();
+  flushAll();
   painter_ = painter;
   if (painter_ == nullptr) return;
   // Pictures are kept exact in PDFs (no JPEG re-encoding of the digits).
@@ -104,16 +113,79 @@ void QtSurface::setFont(const std::string& family, std::int32_t height) {
 
 void QtSurface::textOut(std::int32_t x, std::int32_t y, const std::string& text) {
   requirePainter();
-  flushLines();
+  if (!segments_.empty()) flushAll();
   if (font_ == nullptr) setFont("HGS教科書体", 12);
   const Text& laid = laidOut(*font_, text);
+  if (!laid.indexes.isEmpty()) {
+    batchText(x, y, laid);
+    return;
+  }
+  // A glyph the font lacks: drawText finds a fallback font.
+  flushAll();
   // The box the text stands on hides whatever was drawn below it.
   painter_->fillRect(QRectF(x, y, laid.width, font_->cellHeight), Qt::white);
-  if (laid.hasGlyphs) {
-    painter_->drawGlyphRun(QPointF(x, y + font_->ascent), laid.glyphs);
-  } else {
-    painter_->drawText(QPointF(x, y + font_->ascent), QString::fromStdString(text));
+  painter_->drawText(QPointF(x, y + font_->ascent), QString::fromStdString(text));
+}
+
+bool QtSurface::nearPictures(const QRectF& area) const {
+  const QRectF zone = around(area);
+  return std::any_of(batch_.pictures.begin(), batch_.pictures.end(),
+                     [&](const auto& picture) { return zone.intersects(picture.first); });
+}
+
+bool QtSurface::nearGlyphs(const QRectF& area, const SizedFont* except) const {
+  const QRectF zone = around(area);
+  return std::any_of(batch_.inks.begin(), batch_.inks.end(),
+                     [&](const auto& ink) { return ink.second != except && zone.intersects(ink.first); });
+}
+
+void QtSurface::batchText(std::int32_t x, std::int32_t y, const Text& laid) {
+  const QRectF box(x, y, laid.width, font_->cellHeight);
+  const QPointF origin(x, y + font_->ascent);
+  const QRectF ink = laid.ink.translated(origin);
+  // The box goes before every glyph and picture gathered so far, the
+  // glyphs before the pictures and before the other fonts' glyphs; each
+  // only past things it does not come near. (The box hides what was drawn
+  // below it: moved before something it covers, it would not.)
+  const bool boxMoves = nearPictures(box) || nearGlyphs(box, nullptr);
+  const bool glyphsMove = nearPictures(ink) || nearGlyphs(ink, font_);
+  if (boxMoves || glyphsMove) flushBatch();
+
+  batch_.boxes.push_back(box);
+  if (!ink.isEmpty()) batch_.inks.emplace_back(ink, font_);
+  auto run = std::find_if(batch_.runs.begin(), batch_.runs.end(), [&](const GlyphBatch& r) { return r.font == font_; });
+  if (run == batch_.runs.end()) run = batch_.runs.insert(batch_.runs.end(), GlyphBatch{font_, {}, {}});
+  run->indexes.append(laid.indexes);
+  for (const QPointF& at : laid.positions) run->positions.append(origin + at);
+}
+
+void QtSurface::flushBatch() {
+  if (batch_.empty() || painter_ == nullptr) return;
+  if (!batch_.boxes.empty()) {
+    painter_->setPen(Qt::NoPen);
+    painter_->setBrush(Qt::white);
+    // One rectangle at a time, each filled on its own as fillRect would.
+    for (const QRectF& box : batch_.boxes) painter_->drawRect(box);
+    painter_->setBrush(Qt::NoBrush);
+    painter_->setPen(pen_);
   }
+  for (const GlyphBatch& run : batch_.runs) {
+    // Positions are whole 64ths of a pixel (font units), so adding the
+    // origin to them here places every glyph exactly where a run of its
+    // own would.
+    QGlyphRun glyphs;
+    glyphs.setRawFont(run.font->raw);
+    glyphs.setGlyphIndexes(run.indexes);
+    glyphs.setPositions(run.positions);
+    painter_->drawGlyphRun(QPointF(0, 0), glyphs);
+  }
+  for (const auto& [target, image] : batch_.pictures) painter_->drawImage(target, *image);
+  batch_.clear();
+}
+
+void QtSurface::flushAll() {
+  flushBatch();
+  flushLines();
 }
 
 const QtSurface::Text& QtSurface::laidOut(SizedFont& font, const std::string& text) {
@@ -128,31 +200,30 @@ const QtSurface::Text& QtSurface::laidOut(SizedFont& font, const std::string& te
   const QList<quint32> indexes = font.raw.isValid() ? font.raw.glyphIndexesForString(s) : QList<quint32>{};
   if (!indexes.isEmpty() && !indexes.contains(0u)) {
     const QList<QPointF> advances = font.raw.advancesForGlyphIndexes(indexes);
-    QList<QPointF> positions;
     QPointF pen;
-    for (const QPointF& advance : advances) {
-      positions.append(pen);
-      pen += advance;
+    for (qsizetype i = 0; i < indexes.size(); ++i) {
+      laid.positions.append(pen);
+      laid.ink |= font.raw.boundingRect(indexes[i]).translated(pen);
+      pen += advances[i];
     }
-    laid.glyphs.setRawFont(font.raw);
-    laid.glyphs.setGlyphIndexes(indexes);
-    laid.glyphs.setPositions(positions);
-    laid.hasGlyphs = true;
+    laid.indexes = indexes;
   }
   return font.texts.emplace(text, std::move(laid)).first->second;
 }
 
 void QtSurface::stretchPicture(PictureSlot slot, PixelRect rect) {
   requirePainter();
-  flushLines();
+  if (!segments_.empty()) flushAll();
   if (slot == kNoPicture) return;
   const QRectF target(rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top);
   const QImage& raster = store_.raster(slot);
   if (!raster.isNull() && !raster.hasAlphaChannel()) {
     // An opaque bitmap covers its rectangle by itself; drawn straight, a
-    // PDF gets one image reference per digit and nothing around it.
-    painter_->drawImage(target, raster);
+    // PDF gets one image reference per digit and nothing around it. It
+    // comes last in its batch, after all that came before it.
+    batch_.pictures.emplace_back(target, &raster);
   } else {
+    flushAll();
     store_.drawPicture(*painter_, slot, target);
   }
 }
@@ -170,7 +241,7 @@ void QtSurface::setPen(PenStyle style, std::int32_t width) {
     pen.setCapStyle(Qt::RoundCap);
     pen.setJoinStyle(Qt::RoundJoin);
   }
-  flushLines();
+  flushAll();
   pen_ = pen;
   dotted_ = style == PenStyle::Dotted;
   if (painter_ != nullptr) painter_->setPen(pen_);
@@ -225,6 +296,7 @@ void QtSurface::strokeDottedRuns(QPainterPath& single,
 
 void QtSurface::flushLines() {
   if (segments_.empty() || painter_ == nullptr) return;
+  flushBatch();  // it came first
   const QPoint origin = segments_.front().from;
   QPainterPath single;
   std::map<std::pair<qreal, qreal>, QPainterPath> runs;

@@ -5,12 +5,14 @@
 // page or an image in tests. Units are the painter's device pixels.
 
 #include <QFont>
-#include <QGlyphRun>
+#include <QImage>
+#include <QList>
 #include <QRawFont>
 #include <QPainterPath>
 #include <QPen>
 #include <QPoint>
 #include <QPointF>
+#include <QRectF>
 #include <cstdint>
 #include <map>
 #include <string>
@@ -31,9 +33,9 @@ class QtSurface : public DrawingSurface {
   explicit QtSurface(const TForm2& store);
 
   // The painter of the page being drawn; nullptr between documents. The
-  // font and pen in force are carried over to a new painter. Lines still
-  // pending are drawn on the old painter first, so detach (attach(nullptr))
-  // before ending a page or a painter.
+  // font and pen in force are carried over to a new painter. Lines, texts
+  // and pictures still pending are drawn on the old painter first, so
+  // detach (attach(nullptr)) before ending a page or a painter.
   void attach(QPainter* painter);
   QPainter* painter() const { return painter_; }
 
@@ -52,8 +54,9 @@ class QtSurface : public DrawingSurface {
   // A text laid out once: its glyphs (when the font has them all) and its
   // width. Sheets write the same few texts hundreds of times.
   struct Text {
-    QGlyphRun glyphs;
-    bool hasGlyphs = false;
+    QList<quint32> indexes;    // empty when the font lacks a glyph
+    QList<QPointF> positions;  // from the pen position on the baseline
+    QRectF ink;                // the glyphs' outlines, from there too
     qreal width = 0;
   };
   struct SizedFont {
@@ -66,6 +69,38 @@ class QtSurface : public DrawingSurface {
   const Text& laidOut(SizedFont& font, const std::string& text);
   SizedFont& sizedFont(const std::string& family, std::int32_t height);
   void requirePainter() const;
+  // Texts and pictures are collected and drawn in three passes: the white
+  // boxes, then the glyphs (one run per font), then the pictures. Each
+  // state change costs a PDF a dozen operators, and a sheet alternates
+  // box, glyph and picture a thousand times. A pass may only move a thing
+  // before another that it does not come near (kApart device pixels at the
+  // least, so no pixel of a rendering at 75 dpi or more touches both);
+  // anything that would have to move further ends the batch first.
+  struct GlyphBatch {
+    const SizedFont* font;
+    QList<quint32> indexes;
+    QList<QPointF> positions;
+  };
+  struct Batch {
+    std::vector<QRectF> boxes;
+    std::vector<GlyphBatch> runs;
+    std::vector<std::pair<QRectF, const SizedFont*>> inks;  // each text's glyph outlines
+    std::vector<std::pair<QRectF, const QImage*>> pictures;  // the store's images
+    bool empty() const { return boxes.empty() && pictures.empty(); }
+    void clear() {
+      boxes.clear();
+      runs.clear();
+      inks.clear();
+      pictures.clear();
+    }
+  };
+  bool nearPictures(const QRectF& area) const;
+  // Near the glyphs of any font but `except` (of all when nullptr).
+  bool nearGlyphs(const QRectF& area, const SizedFont* except) const;
+  void batchText(std::int32_t x, std::int32_t y, const Text& laid);
+  void flushBatch();
+  // Everything pending, in the order it came.
+  void flushAll();
   // One stroke from a moveTo or on from the last one.
   struct Segment {
     QPoint from;
@@ -91,6 +126,7 @@ class QtSurface : public DrawingSurface {
   bool dotted_ = false;
   QPoint current_;
   std::vector<Segment> segments_;
+  Batch batch_;
 };
 
 }  // namespace hissan

@@ -23,6 +23,7 @@
 #include <string>
 
 #include "output/Unit2.h"
+#include "output/deferred_print_target.h"
 #include "window/application.h"
 #include "window/frozen_sheets.h"
 #include "window/glyphs.h"
@@ -30,6 +31,7 @@
 #include "printing/grid.h"
 #include "printing/sheet_print.h"
 #include "output/qt_printer.h"
+#include "window/shown_stamp.h"
 #include "window/window_controls.h"
 #include "window/window_fonts.h"
 
@@ -436,6 +438,7 @@ int runMainWindow(QApplication& app, AppState& state, PrintTarget& target, Notif
   TForm1 form(state, target, notifier);
   if (const QScreen* screen = QGuiApplication::primaryScreen())
     form.move(screen->availableGeometry().center() - form.rect().center());
+  stampWhenFirstShown(form);
   form.show();
   const QString script = qEnvironmentVariable("HISSAN_AUTOPRESS");
   if (!script.isEmpty()) {
@@ -449,7 +452,7 @@ int runMainWindow(QApplication& app, AppState& state, PrintTarget& target, Notif
 int runMainWindow(QApplication& app, AppState& state) {
   prepareApplication(app);
   TForm2 store;  // the pictures the sheets are drawn from, for the whole run
-  QtPrintTarget target(store);
+  DeferredPrintTarget target([&store] { return std::make_unique<QtPrintTarget>(store); });
   MessageBoxNotifier notifier;
   return runMainWindow(app, state, target, notifier);
 }

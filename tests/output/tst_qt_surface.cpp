@@ -65,6 +65,8 @@ class TestQtSurface : public QObject {
   void fontHeightIsTheCharacterCell();
   void textStandsOnAnOpaqueWhiteBoxAtItsTopLeft();
   void pictureFillsItsRectangleExactly();
+  void batchedDrawingLooksAsDrawnOneByOne_data();
+  void batchedDrawingLooksAsDrawnOneByOne();
   void solidAndDottedPens();
   void dottedStrokesInARowKeepTheirOwnDots_data();
   void dottedStrokesInARowKeepTheirOwnDots();
@@ -164,6 +166,75 @@ void TestQtSurface::pictureFillsItsRectangleExactly() {
     }
     QVERIFY2(ink > 100, qPrintable(QStringLiteral("slot %1 draws its strokes").arg(c.slot)));
   }
+}
+
+// The surface gathers texts and pictures and draws them in passes (boxes,
+// glyphs, pictures); what lands on the page must be what drawing every call
+// on its own, in order, leaves, also where a later box or glyph covers an
+// earlier picture or glyph. Steps: "t x y height text" writes a text,
+// "p slot left top right bottom" a picture, "l x1 y1 x2 y2" a line.
+void TestQtSurface::batchedDrawingLooksAsDrawnOneByOne_data() {
+  QTest::addColumn<QStringList>("steps");
+  QTest::newRow("a number, digit pictures over their digits")
+      << QStringList{"t 100 100 178 5", "p 15 90 107 196 256", "t 249 100 178 2", "p 12 239 107 345 256",
+                     "t 398 100 178 7", "p 17 388 107 494 256"};
+  QTest::newRow("small digits 14 pixels apart")
+      << QStringList{"t 151 400 46 2", "p 12 149 401 176 440", "t 190 400 46 6", "p 16 188 401 215 440",
+                     "t 229 400 46 6", "p 16 227 401 254 440"};
+  QTest::newRow("a box over an earlier picture")
+      << QStringList{"p 13 100 100 206 249", "t 150 120 120 8", "p 18 400 100 506 249", "t 380 200 60 123"};
+  QTest::newRow("a glyph over an earlier picture")
+      << QStringList{"p 19 300 300 406 449", "t 250 250 200 4"};
+  QTest::newRow("texts of two sizes over each other")
+      << QStringList{"t 100 500 200 8", "t 130 560 60 131･･･1", "t 600 500 200 9", "t 600 500 40 0"};
+  QTest::newRow("lines between texts")
+      << QStringList{"t 700 100 178 3", "l 690 90 900 300", "t 760 150 120 6", "p 14 750 160 856 309",
+                     "l 700 320 1000 320", "t 900 300 100 1"};
+}
+
+void TestQtSurface::batchedDrawingLooksAsDrawnOneByOne() {
+  QFETCH(QStringList, steps);
+  const auto draw = [&](bool oneByOne) {
+    QImage page(1200, 900, QImage::Format_ARGB32);
+    page.fill(QColor(90, 140, 200));  // a ground that white boxes and black ink both show on
+    QPainter painter(&page);
+    QtSurface surface(store_);
+    surface.attach(&painter);
+    for (const QString& step : steps) {
+      const QStringList w = step.split(u' ');
+      const auto n = [&](int i) { return w[i].toInt(); };
+      if (w[0] == "t") {
+        surface.setFont("HGS教科書体", n(3));
+        surface.textOut(n(1), n(2), w[4].toStdString());
+      } else if (w[0] == "p") {
+        surface.stretchPicture(n(1), {n(2), n(3), n(4), n(5)});
+      } else {
+        surface.setPen(PenStyle::Solid, 3);
+        surface.moveTo(n(1), n(2));
+        surface.lineTo(n(3), n(4));
+      }
+      if (oneByOne) {
+        surface.attach(nullptr);  // draws what is pending
+        surface.attach(&painter);
+      }
+    }
+    surface.attach(nullptr);
+    return page;
+  };
+  const QImage batched = draw(false);
+  const QImage alone = draw(true);
+  // Anything drawn out of order turns pixels from ground to white or ink.
+  // Qt's raster glyph cache itself may shade a glyph's edge a few levels
+  // differently depending on what it drew before, so a few levels are let
+  // through here; PDF pages are compared exactly by
+  // scripts/compare-outputs.sh.
+  const auto apart = [](QRgb a, QRgb b) {
+    return std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)), std::abs(qBlue(a) - qBlue(b))}) > 24;
+  };
+  int differing = 0;
+  for (int y = 0; y < batched.height(); ++y)
+    for (int x = 0; x < batched.width(); ++x) differing += apart(batched.pixel(x, y), alone.pixel(x, y)) ? 1 : 0;
+  QCOMPARE(differing, 0);
 }
 
 void TestQtSurface::solidAndDottedPens() {

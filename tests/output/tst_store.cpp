@@ -5,6 +5,7 @@
 #include <QBuffer>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QResource>
 #include <QSvgRenderer>
 #include <QtTest>
 
@@ -43,6 +44,7 @@ class StoreTest : public QObject {
   void slotHoldsItsPicture_data();
   void slotHoldsItsPicture();
   void rasterPicturesAreDistinct();
+  void rasterPicturesAreUsedWhereTheyLie();
   void outsideSlotsAreEmpty();
   void drawPictureCoversTarget_data();
   void drawPictureCoversTarget();
@@ -111,6 +113,22 @@ void StoreTest::rasterPicturesAreDistinct() {
   }
   QCOMPARE(rasters, 18);
   QCOMPARE(seen.size(), rasters);
+}
+
+// The bitmaps are not decoded at start: each image is the pixel data the
+// build stored in the program (its PNG decoded once, at build time), used
+// where it lies.
+void StoreTest::rasterPicturesAreUsedWhereTheyLie() {
+  for (const PictureEntry& p : hissan::kPictures) {
+    if (p.kind == PictureKind::Illustration) continue;
+    QString path = ":/pixels/" + QString::fromUtf8(p.asset.data(), qsizetype(p.asset.size()));
+    path.replace(".png", ".pgm");
+    const QResource stored(path);
+    QVERIFY2(stored.isValid(), qPrintable(path + " is missing"));
+    QCOMPARE(stored.compressionAlgorithm(), QResource::NoCompression);
+    const uchar* bits = store_.raster(p.slot).constBits();
+    QVERIFY2(bits > stored.data() && bits < stored.data() + stored.size(), qPrintable(path + " was copied or decoded"));
+  }
 }
 
 void StoreTest::outsideSlotsAreEmpty() {

@@ -1,0 +1,121 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The hissan developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Class-set benchmark: 30 sheets of 20 three-digit ÷ one-digit problems with
+# answers, one PDF, made by hissan and by three LaTeX long-division packages
+# (xlop, longdivision, musikui) typesetting the same 600 problems, 20 to a
+# page. Whole processes, timed from outside, taken in turns within each
+# round so that every round gives paired ratios under the same load.
+# Prints per tool the median and min–max, and per round hissan ÷ the fastest
+# LaTeX package of that round (median and min–max of those ratios).
+#   bench/classset_bench.sh [path/to/hissan] [rounds]   (default build/release/hissan, 11)
+# Goal: hissan <= 0.15 x the fastest LaTeX package.
+# Installs texlive-latex-base, -science, -plain-generic, -games when missing.
+set -euo pipefail
+here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+hissan="${1:-$here/build/release/hissan}"
+rounds="${2:-11}"
+[[ -x "$hissan" ]] || { echo "classset_bench: no program at $hissan (build it first)" >&2; exit 1; }
+source "$here/bench/timing.sh"
+
+tex_packages=(texlive-latex-base texlive-science texlive-plain-generic texlive-games)
+missing=()
+for p in "${tex_packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+if ((${#missing[@]})); then
+  sudo=()
+  [[ $(id -u) -eq 0 ]] || sudo=(sudo)
+  echo "classset_bench: installing ${missing[*]} (once)" >&2
+  export DEBIAN_FRONTEND=noninteractive
+  "${sudo[@]}" apt-get update -qq >/dev/null
+  "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+fi
+
+work="$(mktemp -d)"
+trap 'rm -rf "$work"' EXIT
+cd "$work"
+
+# 600 problems: two seeded sets of the 3-digit ÷ 1-digit category.
+{
+  echo "divisor,dividend"
+  for seed in 1 2; do "$hissan" generate 3-3q-any --seed "$seed" | awk -F, 'NR > 1 { print $2 "," $3 }'; done
+} | head -601 >problems.csv
+(($(wc -l <problems.csv) == 601)) || { echo "classset_bench: could not generate 600 problems" >&2; exit 1; }
+
+# One LaTeX document per package: a page of 4 x 5 problems per sheet.
+# $1: package, $2: awk body printing one problem from $1 (divisor), $2 (dividend).
+write_tex() {
+  local package="$1" body="$2"
+  awk -F, -v package="$package" '
+    function cells(n,   s, i) { s = ""; for (i = 1; i <= length(n); i++) s = s (i > 1 ? "&" : "") substr(n, i, 1); return s }
+    BEGIN {
+      print "\\documentclass{article}\\usepackage{" package "}"
+      print "\\pagestyle{empty}\\setlength{\\tabcolsep}{4pt}\\begin{document}\\footnotesize"
+    }
+    NR == 1 { next }
+    {
+      k = NR - 2
+      if (k % 20 == 0) { if (k > 0) print "\\end{tabular}\\newpage"; print "\\begin{tabular}{lllll}" }
+      else if (k % 5 == 0) print "\\\\[2ex]"
+      else print "&"
+      '"$body"'
+    }
+    END { print "\\end{tabular}\\end{document}" }' problems.csv >"sheets-$package.tex"
+}
+write_tex xlop 'print "\\opidiv{" $2 "}{" $1 "}"'
+write_tex longdivision 'print "\\intlongdivision{" $2 "}{" $1 "}"'
+# musikui lays out only what it is given: the working is worked out here,
+# a product and a difference line for every non-zero quotient digit.
+write_tex musikui '
+      v = $1; n = $2; len = length(n); cur = 0; q = ""; steps = ""; first = 1
+      for (i = 1; i <= len; i++) {
+        cur = cur * 10 + substr(n, i, 1); d = int(cur / v)
+        if (q == "" && d == 0) continue
+        q = q d
+        if (d == 0) continue
+        if (!first) steps = steps "\\musi{" cells(cur) "}{" len - i "}"
+        steps = steps "\\musi{" cells(d * v) "}{" len - i "}\\sen"
+        cur -= d * v; first = 0
+      }
+      print "\\begin{musikui}\\wari{" cells(n) "}{" cells(v) "}{" cells(q) "}" steps "\\musi{" cells(cur) "}{0}\\end{musikui}"'
+
+run_hissan() {
+  "$hissan" print --problems problems.csv --sheets 30 --rows 4 --columns 5 --answers --seed 1 --pdf hissan.pdf
+}
+# The documents are not named after the packages: xlop.sty reads a file xlop.tex.
+run_latex() { pdflatex -interaction=batchmode -halt-on-error "sheets-$1.tex" >/dev/null; }
+
+# A first, untimed pass checks that every tool works and warms the caches.
+run_hissan
+for p in xlop longdivision musikui; do
+  run_latex "$p" || { echo "classset_bench: $p failed, see its log:" >&2; tail -20 "sheets-$p.log" >&2; exit 1; }
+done
+pages() { pdfinfo "$1" 2>/dev/null | awk '/^Pages:/ { print $2 }'; }
+echo "class set: 30 sheets x 20 problems (3-3q-any, seeds 1 and 2), answers on, one PDF; $rounds rounds"
+printf 'pages: hissan %s, xlop %s, longdivision %s, musikui %s\n' \
+  "$(pages hissan.pdf)" "$(pages sheets-xlop.pdf)" "$(pages sheets-longdivision.pdf)" "$(pages sheets-musikui.pdf)"
+load_note
+
+declare -A ms
+ratios=()
+for ((r = 0; r < rounds; r++)); do
+  ms[hissan]+=" $(time_ms run_hissan)"
+  best=""
+  for p in xlop longdivision musikui; do
+    t="$(time_ms run_latex "$p")"
+    ms[$p]+=" $t"
+    best="$(awk -v a="$best" -v b="$t" 'BEGIN { print (a == "" || b < a) ? b : a }')"
+  done
+  ratios+=("$(awk -v h="${ms[hissan]##* }" -v b="$best" 'BEGIN { printf "%.4f", h / b }')")
+done
+
+printf '%-14s %9s %9s %9s  (ms, whole process)\n' tool median min max
+for tool in hissan xlop longdivision musikui; do
+  # shellcheck disable=SC2086
+  printf '%-14s %s\n' "$tool" "$(summary ${ms[$tool]})"
+done
+fastest="$(for p in xlop longdivision musikui; do echo "$(median ${ms[$p]}) $p"; done | sort -n | head -1 | cut -d' ' -f2)"
+echo "fastest LaTeX package (median): $fastest"
+printf 'hissan / fastest LaTeX of the same round: %s  (goal <= 0.15)\n' "$(summary_ratio "${ratios[@]}")"
+load_note

@@ -1,0 +1,46 @@
+// SPDX-FileCopyrightText: 2026 The hissan developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// A print target made when it is first needed. Setting up a printer loads
+// the printing system's plugin and asks it for the default printer, which
+// the window need not wait for before it shows: the first press or the
+// printer set-up makes the real target, and every later call goes to it.
+
+#include <functional>
+#include <memory>
+
+#include "output/print_target.h"
+
+namespace hissan {
+
+class DeferredPrintTarget final : public PrintTarget {
+ public:
+  using Maker = std::function<std::unique_ptr<PrintTarget>()>;
+  explicit DeferredPrintTarget(Maker make) : make_(std::move(make)) {}
+
+  QString preflight() override { return target().preflight(); }
+  Printer& beginRun() override { return target().beginRun(); }
+  void finishRun(bool completed) override {
+    if (made_) made_->finishRun(completed);  // nothing can have begun yet
+  }
+  bool setup(QWidget* parent) override { return target().setup(parent); }
+  void preview(QWidget* parent, const QString& title, const std::function<void(Printer&)>& draw) override {
+    target().preview(parent, title, draw);
+  }
+  // Off until chosen in the set-up dialog, which makes the real target.
+  bool answerKey() const override { return made_ != nullptr && made_->answerKey(); }
+
+  // True once the real target exists.
+  bool made() const { return made_ != nullptr; }
+
+ private:
+  PrintTarget& target() {
+    if (!made_) made_ = make_();
+    return *made_;
+  }
+
+  Maker make_;
+  std::unique_ptr<PrintTarget> made_;
+};
+
+}  // namespace hissan
