@@ -24,6 +24,7 @@
 #include "window/glyphs.h"
 #include "printing/grid.h"
 #include "printing/sheet_print.h"
+#include "output/print_failure.h"
 #include "output/qt_printer.h"
 #include "window/window_controls.h"
 #include "window/window_fonts.h"
@@ -100,6 +101,16 @@ struct WaitCursor {
   ~WaitCursor() { QGuiApplication::restoreOverrideCursor(); }
   WaitCursor(const WaitCursor&) = delete;
   WaitCursor& operator=(const WaitCursor&) = delete;
+};
+
+// Marks a press as running for as long as it runs, however it ends: a flag
+// left set would refuse every later press.
+struct Pressing {
+  explicit Pressing(bool& flag) : flag_(flag) { flag_ = true; }
+  ~Pressing() { flag_ = false; }
+  Pressing(const Pressing&) = delete;
+  Pressing& operator=(const Pressing&) = delete;
+  bool& flag_;
 };
 
 }  // namespace
@@ -242,7 +253,13 @@ void TForm1::RadioGroup1Click() {
   SpinEdit2->setValue(p.columns);
 }
 
-void TForm1::BitBtn1Click() { target_.setup(this); }
+void TForm1::BitBtn1Click() {
+  try {
+    target_.setup(this);
+  } catch (const OutputError& e) {
+    notifier_.warn(this, programTitle(), japaneseMessage(e.failure()));
+  }
+}
 
 SheetOptions TForm1::sheetOptions() const {
   return SheetOptions{.name = name->isChecked(),
@@ -253,25 +270,32 @@ SheetOptions TForm1::sheetOptions() const {
 
 void TForm1::categoryClick(const Category& category) {
   if (busy_) return;  // a press already running (its progress dialog lets events through)
-  busy_ = true;
-  cancelRequested_ = false;
-  // A box may still hold an out-of-range number if it kept the focus.
-  for (SpinEdit* box : {SpinEdit1, SpinEdit2, SpinEdit3}) box->clampToRange();
-  state_.rowsPerSheet = SpinEdit1->value();
-  state_.columnsPerSheet = SpinEdit2->value();
-  state_.sheetCount = SpinEdit3->value();
-  category.generate(state_.problems);
-  printSheets(category);
-  busy_ = false;
+  {
+    const Pressing pressing(busy_);
+    cancelRequested_ = false;
+    // A box may still hold an out-of-range number if it kept the focus.
+    for (SpinEdit* box : {SpinEdit1, SpinEdit2, SpinEdit3}) box->clampToRange();
+    state_.rowsPerSheet = SpinEdit1->value();
+    state_.columnsPerSheet = SpinEdit2->value();
+    state_.sheetCount = SpinEdit3->value();
+    category.generate(state_.problems);
+    // The message comes after the wait cursor and the progress are gone.
+    if (const QString failure = printSheets(category); !failure.isEmpty()) {
+      notifier_.warn(this, programTitle(), failure);
+    }
+  }
   if (closeAfterPress_) close();
 }
 
-void TForm1::printSheets(const Category& category) {
-  const QString problem = target_.preflight();
-  if (!problem.isEmpty()) {
-    notifier_.warn(this, programTitle(), problem);
-    return;
+QString TForm1::printSheets(const Category& category) {
+  const WaitCursor wait;
+  QString problem;
+  try {
+    problem = target_.preflight();  // may wait on the printing system, under the wait cursor
+  } catch (const std::exception& e) {
+    return failureMessage(e.what());
   }
+  if (!problem.isEmpty()) return problem;
   const std::int32_t sheets = state_.sheetCount;
   std::unique_ptr<QProgressDialog> progress;
   if (sheets > 1) {
@@ -292,7 +316,6 @@ void TForm1::printSheets(const Category& category) {
     progress->setValue(sheet);  // also lets the Cancel click in
     return !(progress->wasCanceled() || cancelRequested_);
   };
-  const WaitCursor wait;
   bool begun = false;
   try {
     Printer& printer = target_.beginRun();
@@ -307,9 +330,10 @@ void TForm1::printSheets(const Category& category) {
         // The first failure is the one to report.
       }
     }
-    progress.reset();
-    notifier_.warn(this, programTitle(), failureMessage(e.what()));
+    const auto* failure = dynamic_cast<const OutputError*>(&e);
+    return failure != nullptr ? japaneseMessage(failure->failure()) : failureMessage(e.what());
   }
+  return {};
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {

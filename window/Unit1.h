@@ -63,7 +63,8 @@ class TForm1 : public QWidget {
   void buildOptions();
   void buildPresetsAndTools();
   void buildCategoryButtons();
-  void printSheets(const Category& category);
+  // Prints the set; the message to show when it failed, else empty.
+  QString printSheets(const Category& category);
   bool playStep(const QString& step);
 
   AppState& state_;

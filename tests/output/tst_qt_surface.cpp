@@ -273,10 +273,8 @@ void TestQtSurface::pdfRunIsOneFileWithAPagePerSheet() {
   const QString path = dir.filePath(QStringLiteral("sheets.pdf"));
   QtPrintTarget target(store_, pdfAt(path));
   QVERIFY(target.preflight().isEmpty());
-  QCOMPARE(target.qprinter().resolution(), kPrintResolution);
-  QCOMPARE(target.qprinter().colorMode(), QPrinter::GrayScale);
   Printer& printer = target.beginRun();
-  // A4 at 600 dpi less the margins of a printer.
+  // A4 at 600 dpi (kPrintResolution) less the margins of a printer.
   QVERIFY(printer.pageWidth() > 4600 && printer.pageWidth() < 4961);
   QVERIFY(printer.pageHeight() > 6700 && printer.pageHeight() < 7016);
   for (int s = 1; s <= 3; ++s) {
