@@ -13,6 +13,7 @@
 
 #include "cli/cli_internal.h"
 #include "printing/pictures.h"
+#include "problems/problem_file.h"
 #include "problems/random_source.h"
 
 namespace hissan {
@@ -66,9 +67,15 @@ std::string Arguments::take() {
 }
 
 std::string Arguments::value(std::string_view option) {
-  if (inlineValue_) return *std::exchange(inlineValue_, std::nullopt);
-  if (done()) throw UsageError(std::string(option) + " needs a value (see hissan --help)");
-  return args_.at(next_++);
+  if (!inlineValue_ && done()) throw UsageError(std::string(option) + " needs a value (see hissan --help)");
+  std::string value = inlineValue_ ? *std::exchange(inlineValue_, std::nullopt) : args_.at(next_++);
+  // "--pdf --sheets 3" forgot the file, and must not write one named
+  // "--sheets"; such a file can still be named "./--sheets".
+  if (value.starts_with("--")) {
+    throw UsageError(std::string(option) + " needs a value, not the option '" + value +
+                     "' (a file whose name starts with -- is written ./--name)");
+  }
+  return value;
 }
 
 void Arguments::noValue(std::string_view option) {
@@ -111,6 +118,7 @@ Without arguments hissan opens its window. The commands work without a display:
                           divisor,dividend (1 to 900 lines; divisor 2 to 9999,
                           dividend 1 to 9999999); a header line and the slot,
                           quotient and remainder columns of 'generate' are accepted
+                          (slots positive and unique; the file's order is kept)
     output, one of (default: the default printer):
       --printer NAME                       a printer of the printing system (CUPS)
       --pdf FILE [--paper A4|B5|A3|Letter] a PDF file, a page per sheet (A4; B5 is JIS B5)
@@ -259,12 +267,12 @@ int runCommandLine(int argc, char** argv) {
   try {
     return dispatch(command, std::move(args));
   } catch (const UsageError& e) {
-    std::cerr << "hissan: " << e.what() << '\n';
+    std::cerr << "hissan: " << printable(e.what()) << '\n';
     return kExitUsage;
   } catch (const std::exception& e) {
     // Whatever else escapes (out of memory, a file system error) still ends
     // with one line and a status, not an abort.
-    std::cerr << "hissan: " << e.what() << '\n';
+    std::cerr << "hissan: " << printable(e.what()) << '\n';
     return kExitFailure;
   }
 }

@@ -168,7 +168,7 @@ std::string titleOf(const PrintRequest& r) {
 namespace {
 
 int failed(const std::string& what) {
-  std::cerr << "hissan: printing failed: " << what << '\n';
+  std::cerr << "hissan: printing failed: " << printable(what) << '\n';
   return kExitFailure;
 }
 
@@ -182,7 +182,7 @@ int interrupted(int signal, const PrintRequest& r, std::int32_t done, std::int32
   } else {
     f.detail = "'" + r.target + "' was left as it was";
   }
-  std::cerr << "hissan: " << englishMessage(f) << '\n';
+  std::cerr << "hissan: " << printable(englishMessage(f)) << '\n';
   return 128 + signal;
 }
 
