@@ -119,6 +119,10 @@ $scratch/missing/out.pdf"
 3/2
 --pdf
 $scratch"
+  "the name is longer than the folder allows (255 bytes)|print
+3/2
+--pdf
+$scratch/$(printf '%0252d' 0).pdf"
   "unknown paper 'A5'|print
 3/2
 --pdf
