@@ -128,7 +128,8 @@ Without arguments hissan opens its window. The commands work without a display:
   hissan --help | --version
 
 Exit status: 0 done, 1 the printing system or the output failed, 2 bad input
-(nothing printed).
+(nothing printed), 128 + N when signal N (INT, TERM, HUP) stopped the run
+after its current sheet (an output file is then left as it was).
 )";
 
 std::string rangeText(const CountRange& range) {

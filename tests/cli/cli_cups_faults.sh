@@ -64,7 +64,8 @@ for case in "${cases[@]}"; do
     HISSAN_TEST_STOP_AFTER_SHEET=$([[ "$after" == - ]] && echo 0 || echo 3) \
       "$hissan" print "Ⅲ÷Ⅱ" --sheets "$sheets" "${target[@]}" >"$scratch/out" 2>"$scratch/err" &
     hissan_pid=$!
-    ( sleep 60; kill -KILL "$hissan_pid" ) 2>/dev/null &
+    # Away from ctest's output, which it would otherwise hold open for its minute.
+    ( sleep 60; kill -KILL "$hissan_pid" ) >/dev/null 2>&1 &
     watchdog=$!
     if [[ "$after" != - ]]; then
       if wait_stopped "$hissan_pid"; then eval "$after"; else echo "never stopped after sheet 3" >>"$scratch/err"; fi

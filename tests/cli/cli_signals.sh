@@ -32,7 +32,8 @@ for case in "${cases[@]}"; do
   HISSAN_TEST_STOP_AFTER_SHEET=3 "$hissan" print "＊÷＊" --preset ８０題 --sheets 200 "${args[@]}" \
     >"$scratch/out" 2>"$scratch/err" &
   pid=$!
-  ( sleep 60; kill -KILL "$pid" ) 2>/dev/null &
+  # Away from ctest's output, which it would otherwise hold open for its minute.
+  ( sleep 60; kill -KILL "$pid" ) >/dev/null 2>&1 &
   watchdog=$!
   wait_stopped "$pid" || fail "$label: never stopped after sheet 3"
   kill -"$signal" "$pid"

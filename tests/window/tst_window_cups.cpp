@@ -11,9 +11,12 @@
 #include <QTimer>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QPrintEngine>
+#include <QPrinter>
 #include <QProcess>
 #include <QtTest>
 #include <cups/cups.h>
+#include <algorithm>
 #include <csignal>
 #include <functional>
 #include <memory>
@@ -123,6 +126,7 @@ class TestWindowCups : public QObject {
   void failures();
   void printerButtonOnAHungScheduler();
   void dialogProposesAFileName();
+  void dialogChoicesReachTheJob();
 };
 
 void TestWindowCups::initTestCase() {
@@ -237,6 +241,57 @@ void TestWindowCups::dialogProposesAFileName() {
   });
   form.findChild<QAbstractButton*>(QStringLiteral("BitBtn1"))->click();
   QCOMPARE(documentName, QStringLiteral("hissan"));
+}
+
+// What was chosen in the dialog reaches the job, although the program
+// submits it itself: copies, collation, paper, and the options Qt keeps for
+// CUPS (here the page set).
+void TestWindowCups::dialogChoicesReachTheJob() {
+  AppState state;
+  QtPrintTarget real(store_);
+  HookedTarget target(real);
+  RecordingNotifier notifier;
+  TForm1 form(state, target, notifier);
+  auto* print = form.findChild<QAbstractButton*>(QStringLiteral("BitBtn21"));
+  print->click();  // the first run makes the settings of the default printer
+  QVERIFY(real.settings() != nullptr);
+  real.settings()->setCopyCount(2);
+  real.settings()->setCollateCopies(true);
+  real.settings()->printEngine()->setProperty(QPrintEngine::PrintEnginePropertyKey(0xfe00),
+                                              QStringList{QStringLiteral("page-set"), QStringLiteral("odd")});
+  int job = 0;
+  target.printer.hookAfter = 1;
+  target.printer.hook = [&] {
+    cups_job_t* jobs = nullptr;
+    const int count = cupsGetJobs2(CUPS_HTTP_DEFAULT, &jobs, queue().toUtf8().constData(), 0, CUPS_WHICHJOBS_ALL);
+    for (int i = 0; i < count; ++i) job = std::max(job, jobs[i].id);
+    cupsFreeJobs(count, jobs);
+  };
+  print->click();
+  QCOMPARE(notifier.messages, QStringList());
+  QVERIFY(job > 0);
+  ipp_t* request = ippNewRequest(IPP_OP_GET_JOB_ATTRIBUTES);
+  const QByteArray uri = QStringLiteral("ipp://localhost/jobs/%1").arg(job).toUtf8();
+  ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "job-uri", nullptr, uri.constData());
+  // As its owner: the scheduler keeps a job's name from others.
+  ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr, cupsUser());
+  const std::unique_ptr<ipp_t, decltype(&ippDelete)> response(cupsDoRequest(CUPS_HTTP_DEFAULT, request, "/"),
+                                                              &ippDelete);
+  QVERIFY(response != nullptr);
+  const auto text = [&](const char* name) {
+    ipp_attribute_t* a = ippFindAttribute(response.get(), name, IPP_TAG_ZERO);
+    if (a == nullptr) return QString();
+    char value[256];
+    ippAttributeString(a, value, sizeof value);
+    return QString::fromUtf8(value);
+  };
+  QCOMPARE(text("copies"), QStringLiteral("2"));
+  QCOMPARE(text("job-name"), QStringLiteral("hissan Ⅲ÷Ⅱ 1/1"));
+  QVERIFY2(text("media").contains(QStringLiteral("a4"), Qt::CaseInsensitive) ||
+               text("media-col").contains(QStringLiteral("21000")),
+           qPrintable(text("media")));
+  QCOMPARE(text("page-set"), QStringLiteral("odd"));
+  QCOMPARE(text("Collate"), QStringLiteral("true"));  // the PPD option Qt passes, as a boolean
 }
 
 QTEST_MAIN(TestWindowCups)
