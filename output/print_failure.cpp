@@ -81,7 +81,15 @@ std::string englishMessage(const PrintFailure& f) {
 QString japaneseMessage(const PrintFailure& f) {
   QString text = QStringLiteral("印刷できませんでした。\n\n") + japaneseWhat(f);
   if (f.sheets > 0) text += QStringLiteral("\n\n%1 / %2 枚を送りました。").arg(f.sheetsSent).arg(f.sheets);
-  if (!f.detail.empty()) text += QStringLiteral("\n\n（%1）").arg(QString::fromStdString(f.detail));
+  // The printing or file system's own words stay as they are; the few this
+  // program adds are said in Japanese, or not at all when the sentence
+  // above already says them.
+  QString detail = QString::fromStdString(f.detail);
+  if (f.kind == Kind::SchedulerDown || f.kind == Kind::SchedulerSilent) detail.clear();
+  if (detail.startsWith(QStringLiteral("printers: "))) {
+    detail = QStringLiteral("登録されているプリンタ: ") + detail.mid(10);
+  }
+  if (!detail.isEmpty()) text += QStringLiteral("\n\n（%1）").arg(detail);
   return text;
 }
 
