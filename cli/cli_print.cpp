@@ -175,7 +175,7 @@ int failed(const std::string& what) {
 // A run stopped by a signal: what happened to its output, and the status a
 // shell expects of a program that a signal ended.
 int interrupted(int signal, const PrintRequest& r, std::int32_t done, std::int32_t sheets) {
-  PrintFailure f{.kind = PrintFailure::Kind::Interrupted, .subject = Interrupts::name(signal)};
+  PrintFailure f{.kind = PrintFailure::Kind::Interrupted, .subject = Interrupts::name(signal), .detail = {}};
   if (r.output == Output::Printer || r.output == Output::DefaultPrinter) {
     f.sheetsSent = done;
     f.sheets = sheets;

@@ -100,7 +100,7 @@ OutputError CupsSession::refusal(const std::string& printer) {
   // tells what happened, or the scheduler's silence does.
   try {
     const std::optional<PrinterState> state = this->printer(queueOf(printer));
-    if (!state) return OutputError(PrintFailure{.kind = Kind::UnknownPrinter, .subject = printer});
+    if (!state) return OutputError(PrintFailure{.kind = Kind::UnknownPrinter, .subject = printer, .detail = {}});
     if (!state->accepting) {
       return OutputError(PrintFailure{.kind = Kind::PrinterRejecting, .subject = printer, .detail = state->message});
     }
@@ -143,7 +143,7 @@ std::optional<PrinterState> CupsSession::printer(const std::string& queue) {
   Ipp response(cupsDoRequest(http_, request.release(), "/"));
   if (cupsLastError() == IPP_STATUS_ERROR_NOT_FOUND && !wait_.expired) return std::nullopt;
   if (!response || cupsLastError() > IPP_STATUS_OK_CONFLICTING) throw lastFailure(queue);
-  PrinterState state{.name = queue};
+  PrinterState state{.name = queue, .stopped = false, .accepting = true, .message = {}};
   if (ipp_attribute_t* a = ippFindAttribute(response.get(), "printer-state", IPP_TAG_ENUM)) {
     state.stopped = ippGetInteger(a, 0) == IPP_PSTATE_STOPPED;
   }
