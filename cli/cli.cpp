@@ -14,6 +14,7 @@
 #include "cli/cli_help.h"
 #include "cli/cli_internal.h"
 #include "printing/pictures.h"
+#include "problems/problem_file.h"
 #include "problems/random_source.h"
 
 namespace hissan {
@@ -67,9 +68,15 @@ std::string Arguments::take() {
 }
 
 std::string Arguments::value(std::string_view option) {
-  if (inlineValue_) return *std::exchange(inlineValue_, std::nullopt);
-  if (done()) throw UsageError(std::string(option) + " needs a value (see hissan --help)");
-  return args_.at(next_++);
+  if (!inlineValue_ && done()) throw UsageError(std::string(option) + " needs a value (see hissan --help)");
+  std::string value = inlineValue_ ? *std::exchange(inlineValue_, std::nullopt) : args_.at(next_++);
+  // "--pdf --sheets 3" forgot the file, and must not write one named
+  // "--sheets"; such a file can still be named "./--sheets".
+  if (value.starts_with("--")) {
+    throw UsageError(std::string(option) + " needs a value, not the option '" + value +
+                     "' (a file whose name starts with -- is written ./--name)");
+  }
+  return value;
 }
 
 void Arguments::noValue(std::string_view option) {
@@ -119,6 +126,7 @@ Without arguments hissan opens its window. The commands work without a display:
                           divisor,dividend (1 to 900 lines; divisor 2 to 9999,
                           dividend 1 to 9999999); a header line and the slot,
                           quotient and remainder columns of 'generate' are accepted
+                          (slots positive and unique; the file's order is kept)
     output, one of (default: the default printer):
       --printer NAME                       a printer of the printing system (CUPS)
       --pdf FILE [--paper A4|B5|A3|Letter] a PDF file, a page per sheet (A4; B5 is JIS B5)
@@ -128,7 +136,8 @@ Without arguments hissan opens its window. The commands work without a display:
   hissan --help | --version | COMMAND --help
 
 Exit status: 0 done, 1 the printing system or the output failed, 2 bad input
-(nothing printed).
+(nothing printed), 128 + N when signal N (INT, TERM, HUP) stopped the run
+after its current sheet (an output file is then left as it was).
 )";
 
 std::string rangeText(const CountRange& range) {
@@ -274,12 +283,12 @@ int runCommandLine(int argc, char** argv) {
   try {
     return dispatch(command, std::move(args));
   } catch (const UsageError& e) {
-    std::cerr << "hissan: " << e.what() << '\n';
+    std::cerr << "hissan: " << printable(e.what()) << '\n';
     return kExitUsage;
   } catch (const std::exception& e) {
     // Whatever else escapes (out of memory, a file system error) still ends
     // with one line and a status, not an abort.
-    std::cerr << "hissan: " << e.what() << '\n';
+    std::cerr << "hissan: " << printable(e.what()) << '\n';
     return kExitFailure;
   }
 }

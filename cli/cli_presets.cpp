@@ -14,26 +14,31 @@ namespace hissan {
 
 namespace {
 
-// "  ６題", "６題", "20題" and "20" all become "20"-style ASCII digits;
-// anything else comes back unchanged enough to fail the look-up.
+// "  ６題", "６題", "20題" and "20" all become "20"-style ASCII digits:
+// leading spaces, digits (plain or fullwidth) and at most one 題 at the end.
+// Anything else comes back empty and fails the look-up.
 std::string plainPreset(std::string_view caption) {
+  std::size_t i = 0;
+  for (;;) {
+    if (caption.substr(i).starts_with(" ")) i += 1;
+    else if (caption.substr(i).starts_with("\u3000")) i += 3;  // ideographic space
+    else break;
+  }
   std::string out;
-  for (std::size_t i = 0; i < caption.size();) {
+  for (; i < caption.size(); ++i) {
     const auto rest = caption.substr(i);
-    if (rest.starts_with(" ")) {
-      i += 1;
-    } else if (rest.starts_with("\u3000") || rest.starts_with("題")) {  // ideographic space, 題
-      i += 3;
-    } else if (rest.size() >= 3 && rest.starts_with("\xEF\xBC") &&
-               static_cast<unsigned char>(rest[2]) >= 0x90 && static_cast<unsigned char>(rest[2]) <= 0x99) {
-      out += static_cast<char>('0' + (static_cast<unsigned char>(rest[2]) - 0x90));  // fullwidth digit
-      i += 3;
-    } else {
+    if (rest[0] >= '0' && rest[0] <= '9') {
       out += rest[0];
-      i += 1;
+    } else if (rest.size() >= 3 && rest.starts_with("\xEF\xBC") && static_cast<unsigned char>(rest[2]) >= 0x90 &&
+               static_cast<unsigned char>(rest[2]) <= 0x99) {
+      out += static_cast<char>('0' + (static_cast<unsigned char>(rest[2]) - 0x90));  // fullwidth digit
+      i += 2;
+    } else {
+      break;
     }
   }
-  return out;
+  if (caption.substr(i) == "題") i = caption.size();
+  return i == caption.size() ? out : std::string();
 }
 
 }  // namespace
@@ -41,7 +46,7 @@ std::string plainPreset(std::string_view caption) {
 Grid presetGrid(std::string_view caption) {
   const std::string plain = plainPreset(caption);
   for (const GridPreset& p : kGridPresets) {
-    if (plain == plainPreset(p.caption)) return {p.rows, p.columns};
+    if (!plain.empty() && plain == plainPreset(p.caption)) return {p.rows, p.columns};
   }
   throw UsageError("unknown preset '" + std::string(caption) + "'; presets: " + cli::presetNames(0, kGridPresets.size()) +
                    " (or " + cli::presetNumbers() + ")");

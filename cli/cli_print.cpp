@@ -2,26 +2,21 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // hissan print: the window's press, driven from the command line.
 
-#include <QFileInfo>
 #include <QGuiApplication>
-#include <QPrinterInfo>
 #include <QScopeGuard>
-#include <QStringList>
-#include <cerrno>
+#include <csignal>
 #include <cstdlib>
-#include <cstring>
-#include <ext/stdio_filebuf.h>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <malloc.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include "output/Unit2.h"
+#include "output/checked_file.h"
 #include "cli/cli.h"
 #include "cli/cli_internal.h"
 #include "cli/cli_progress.h"
+#include "cli/interrupts.h"
 #include "problems/problem_file.h"
 #include "output/font_warmup.h"
 #include "output/fonts.h"
@@ -150,13 +145,9 @@ std::pair<std::int32_t, std::int32_t> pageSize(const std::string& text) {
 }
 
 void checkWritable(const std::string& file, const std::string& option) {
-  const QFileInfo target(QString::fromStdString(file));
-  const QFileInfo folder(target.absolutePath());
-  // An existing target must be a plain file: it is replaced by renaming,
-  // which must never swap out a device or a folder.
-  if (!folder.isDir() || !folder.isWritable() || (target.exists() && (!target.isFile() || !target.isWritable()))) {
-    throw UsageError(option + " '" + file +
-                     "' cannot be written: give a file (new or a writable plain file) in an existing, writable folder");
+  if (const auto why = CheckedFile::problem(file)) {
+    throw UsageError(option + " '" + file + "' cannot be written: " + *why +
+                     "; give a file (new or a writable plain file) in an existing, writable folder");
   }
 }
 
@@ -188,35 +179,67 @@ std::string titleOf(const PrintRequest& r) {
 namespace {
 
 int failed(const std::string& what) {
-  std::cerr << "hissan: printing failed: " << what << '\n';
+  std::cerr << "hissan: printing failed: " << printable(what) << '\n';
   return kExitFailure;
 }
 
-// The trace goes to a hidden file of its own beside the target, created
-// anew under a name nobody can guess (a link planted in a shared folder is
-// never followed), and replaces the target only when the whole run was
-// written.
-int printTrace(const PrintRequest& r, AppState& state, const PrintRun& run) {
+// A run stopped by a signal: what happened to its output, and the status a
+// shell expects of a program that a signal ended.
+int interrupted(int signal, const PrintRequest& r, std::int32_t done, std::int32_t sheets) {
+  PrintFailure f{.kind = PrintFailure::Kind::Interrupted, .subject = Interrupts::name(signal), .detail = {}};
+  if (r.output == Output::Printer || r.output == Output::DefaultPrinter) {
+    f.sheetsSent = done;
+    f.sheets = sheets;
+  } else {
+    f.detail = "'" + r.target + "' was left as it was";
+  }
+  std::cerr << "hissan: " << printable(englishMessage(f)) << '\n';
+  return 128 + signal;
+}
+
+// A test changes the world at a chosen moment of a run (stops the printing
+// system, fills the disk): HISSAN_TEST_STOP_AFTER_SHEET=N makes the program
+// stop itself (SIGSTOP) after sheet N until it is continued (SIGCONT).
+int stopAfterSheet() {
+  const char* value = std::getenv("HISSAN_TEST_STOP_AFTER_SHEET");
+  return value != nullptr ? std::atoi(value) : 0;
+}
+
+// Stops the run after the sheet (or the sheet's key pages) it is on when a
+// signal came; counts the sheets done. What the run already does after a
+// sheet (the progress line) goes on as before.
+void watchRun(PrintRun& run, const Interrupts& interrupts, std::int32_t& done) {
+  run.afterSheet = [&interrupts, &done, stopAt = stopAfterSheet(), next = std::move(run.afterSheet)](
+                       std::int32_t sheet, std::int32_t sheets) {
+    done = sheet;
+    if (sheet == stopAt) std::raise(SIGSTOP);
+    const bool goOn = !next || next(sheet, sheets);
+    return goOn && interrupts.signal() == 0;
+  };
+  run.afterKeySheet = [&interrupts, next = std::move(run.afterKeySheet)](std::int32_t sheet, std::int32_t sheets) {
+    const bool goOn = !next || next(sheet, sheets);
+    return goOn && interrupts.signal() == 0;
+  };
+}
+
+// The trace is written as a new version beside the target, which replaces
+// it only when the whole run was written.
+int printTrace(const PrintRequest& r, AppState& state, PrintRun run, const Interrupts& interrupts) {
   const auto [width, height] = pageSize(*r.page);
-  const std::filesystem::path target(r.target);
-  std::string hidden(1, '.');  // appended, not added: GCC 12 warns wrongly about "." + name
-  hidden.append(target.filename().string()).append(".XXXXXX.part");
-  std::string temp = (target.parent_path() / hidden).string();
-  const int fd = ::mkstemps(temp.data(), 5);
-  if (fd < 0) return failed("cannot create a file beside " + r.target + ": " + std::strerror(errno));
-  ::fchmod(fd, 0644);  // as readable as a file written plainly
-  std::error_code ignored;
+  std::int32_t done = 0;
+  watchRun(run, interrupts, done);
   try {
-    __gnu_cxx::stdio_filebuf<char> file(fd, std::ios::out | std::ios::binary);  // closes fd
-    std::ostream out(&file);
+    CheckedFile file(r.target);
+    CheckedFileBuf buffer(file);
+    std::ostream out(&buffer);
+    out.exceptions(std::ios::badbit);  // the file's own error, not a quiet bad stream
     {
       TracePrinter printer(out, width, height);
       Button1Click(state, printer, r.options, run);
     }
-    if (!out.flush() || file.close() == nullptr) throw PrintError("cannot write " + temp);
-    std::filesystem::rename(temp, target);
+    if (interrupts.signal() != 0) return interrupted(interrupts.signal(), r, done, state.sheetCount);
+    file.commit();
   } catch (const std::exception& e) {
-    std::filesystem::remove(temp, ignored);
     return failed(e.what());
   }
   return kExitOk;
@@ -231,22 +254,24 @@ PrintDestination destinationFor(const PrintRequest& r) {
   } else if (r.output == Output::Printer) {
     d.kind = PrintDestination::Kind::NamedPrinter;
     d.printerName = QString::fromStdString(r.target);
-    if (QPrinterInfo::printerInfo(d.printerName).isNull()) {
-      const QStringList names = QPrinterInfo::availablePrinterNames();
-      throw UsageError("unknown printer '" + r.target + "'; printers: " +
-                       (names.isEmpty() ? std::string("(none)") : names.join(u' ').toStdString()));
-    }
   }
   return d;
 }
 
-int runTarget(QtPrintTarget& target, AppState& state, const PrintRequest& r, const PrintRun& run) {
+int runTarget(QtPrintTarget& target, AppState& state, const PrintRequest& r, PrintRun run,
+              const Interrupts& interrupts) {
+  std::int32_t done = 0;
+  watchRun(run, interrupts, done);
   try {
     Printer& printer = target.beginRun();
     Button1Click(state, printer, r.options, run);
   } catch (const std::exception& e) {
     target.finishRun(false);
     return failed(e.what());
+  }
+  if (interrupts.signal() != 0) {
+    target.finishRun(false);
+    return interrupted(interrupts.signal(), r, done, state.sheetCount);
   }
   try {
     target.finishRun(true);
@@ -272,7 +297,7 @@ void keepPageBuffersOnTheHeap() {
   mallopt(M_TOP_PAD, 16 << 20);
 }
 
-int printWithQt(const PrintRequest& r, AppState& state, const PrintRun& run) {
+int printWithQt(const PrintRequest& r, AppState& state, const PrintRun& run, const Interrupts& interrupts) {
   FontConfigWarmUp fonts;
   qInstallMessageHandler(qtMessages);
   keepPageBuffersOnTheHeap();
@@ -288,9 +313,16 @@ int printWithQt(const PrintRequest& r, AppState& state, const PrintRun& run) {
   const PrintDestination destination = destinationFor(r);
   TForm2 store;
   QtPrintTarget target(store, destination);
-  if (const QString problem = target.preflight(); !problem.isEmpty()) return failed(problem.toStdString());
+  if (const auto problem = target.problem()) {
+    // A printer name that the printing system does not know is a typing
+    // mistake, told with the names it does know.
+    if (problem->kind == PrintFailure::Kind::UnknownPrinter && r.output == Output::Printer) {
+      throw UsageError("unknown printer '" + r.target + "'; " + problem->detail);
+    }
+    return failed(englishMessage(*problem));
+  }
   fonts.wait();  // before the first font is used
-  return runTarget(target, state, r, run);
+  return runTarget(target, state, r, run, interrupts);
 }
 
 }  // namespace
@@ -316,8 +348,9 @@ int printCommand(std::vector<std::string> args) {
   run.keyGuesses = r.guesses.value_or(r.category != nullptr && keyShowsGuesses(*r.category));
   ProgressLine progress(std::cerr, stderrIsTerminal(), progressDelay());
   run.afterSheet = progress.after(std::move(run.afterSheet));
-  if (r.output == Output::Trace) return printTrace(r, state, run);
-  return printWithQt(r, state, run);
+  const Interrupts interrupts;
+  if (r.output == Output::Trace) return printTrace(r, state, run, interrupts);
+  return printWithQt(r, state, run, interrupts);
 }
 
 }  // namespace hissan::cli

@@ -7,11 +7,11 @@
 #include <QScreen>
 #include <algorithm>
 #include <QPrinter>
-#include <QPrinterInfo>
 #include <memory>
 
 #include "output/Unit2.h"
 #include "output/qt_printer.h"
+#include "output/qt_surface.h"
 
 namespace hissan {
 
@@ -20,7 +20,7 @@ namespace {
 // A printer of its own for the preview, set up as the target's: whatever
 // the user changes in the preview (paper, the printer chosen to print from
 // it) stays there and never changes where the window's presses print.
-std::unique_ptr<QPrinter> previewPrinter(const PrintDestination& destination, const QPrinter& current) {
+std::unique_ptr<QPrinter> previewPrinter(const PrintDestination& destination, const QPrinter* settings) {
   auto printer = std::make_unique<QPrinter>();  // the default printer, or PDF where there is none
   switch (destination.kind) {
     case PrintDestination::Kind::DefaultPrinter: break;
@@ -28,33 +28,59 @@ std::unique_ptr<QPrinter> previewPrinter(const PrintDestination& destination, co
     case PrintDestination::Kind::PdfFile:
       printer->setOutputFormat(QPrinter::PdfFormat);
       printer->setOutputFileName(destination.pdfPath);
+      printer->setPageLayout(pdfPageLayout(destination.paper));
       break;
   }
-  printer->setPageLayout(current.pageLayout());
+  if (settings != nullptr) printer->setPageLayout(settings->pageLayout());
   printer->setResolution(kPrintResolution);
   printer->setColorMode(QPrinter::GrayScale);
   printer->setFullPage(false);
   return printer;
 }
 
-// The sheets of a preview as one document on the preview's printer. A
-// sheet that fails is ended, not aborted: Qt's preview does not survive an
-// aborted printer, and what went wrong is reported when the preview closes.
+// The sheets of a preview as one document of a page per sheet, drawn on
+// the preview's own device. A sheet that fails is ended, not aborted: Qt's
+// preview does not survive an aborted printer, and what went wrong is
+// reported when the preview closes.
 class PreviewPrinter final : public Printer {
  public:
-  PreviewPrinter(QPrinter& printer, const TForm2& store) : pages_(printer, store, QtPrinter::Documents::PagePerSheet) {}
+  PreviewPrinter(QPrinter& device, const TForm2& store) : device_(device), surface_(store) {}
+  ~PreviewPrinter() override {
+    surface_.attach(nullptr);
+    if (painter_.isActive()) painter_.end();
+  }
+  PreviewPrinter(const PreviewPrinter&) = delete;
+  PreviewPrinter& operator=(const PreviewPrinter&) = delete;
 
-  std::int32_t pageWidth() override { return pages_.pageWidth(); }
-  std::int32_t pageHeight() override { return pages_.pageHeight(); }
-  void beginDoc(const DocumentTitle& title) override { pages_.beginDoc(title); }
-  void newPage() override { pages_.newPage(); }
-  void endDoc() override { pages_.endDoc(); }
-  void abortDoc() override { pages_.endDoc(); }
-  DrawingSurface& canvas() override { return pages_.canvas(); }
-  void finish() { pages_.finish(); }
+  std::int32_t pageWidth() override { return device_.width(); }
+  std::int32_t pageHeight() override { return device_.height(); }
+  std::int32_t resolution() override { return device_.resolution(); }
+  void beginDoc(const DocumentTitle& title) override {
+    if (painter_.isActive()) {
+      if (!device_.newPage()) throw PrintError("the preview could not add a page");
+    } else {
+      device_.setDocName(QString::fromStdString(title.run));
+      if (!painter_.begin(&device_)) throw PrintError("the preview could not start");
+    }
+    surface_.attach(&painter_);
+  }
+  void newPage() override {
+    surface_.attach(nullptr);  // what the surface still holds goes on this page
+    if (!device_.newPage()) throw PrintError("the preview could not add a page");
+    surface_.attach(&painter_);
+  }
+  void endDoc() override { surface_.attach(nullptr); }
+  void abortDoc() override { surface_.attach(nullptr); }
+  DrawingSurface& canvas() override { return surface_; }
+  void finish() {
+    surface_.attach(nullptr);
+    if (painter_.isActive() && !painter_.end()) throw PrintError("the preview could not finish");
+  }
 
  private:
-  QtPrinter pages_;
+  QPrinter& device_;
+  QPainter painter_;
+  QtSurface surface_;
 };
 
 // Qt's own size shows a sheet too small to read a problem: the preview
@@ -74,8 +100,12 @@ void QtPrintTarget::preview(QWidget* parent, const QString& title, const std::fu
   // Every sheet of a preview is kept as a recording until it closes; with
   // grey pictures each digit would be kept as a converted copy, some 50 MB
   // a sheet.
+  // Qt's preview asks the printing system without a time limit: make sure
+  // the scheduler answers, or is not there at all (then Qt learns that at
+  // once), as the set-up dialog does.
+  requireAnsweringScheduler();
   const TForm2 store(TForm2::Rasters::Rgb32);
-  const std::unique_ptr<QPrinter> printer = previewPrinter(destination_, *printer_);
+  const std::unique_ptr<QPrinter> printer = previewPrinter(destination_, settings_.get());
   QPrintPreviewDialog dialog(printer.get(), parent);
   dialog.setWindowTitle(title);
   fitToScreen(dialog);

@@ -2,245 +2,312 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "output/qt_printer.h"
 
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
 #include <QPageLayout>
 #include <QPrintDialog>
+#include <QPrintEngine>
 #include <QPrinter>
-#include <QPrinterInfo>
-#include <QTemporaryFile>
-#include <cstdio>
+#include <cups/cups.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
 
 #include "output/Unit2.h"
+#include "output/checked_file.h"
 #include "output/key_option.h"
 
 namespace hissan {
 
 namespace {
 
-std::string utf8(const QString& s) { return s.toUtf8().toStdString(); }
-
 // A PDF stands in for a printer: the same page with the margins of a
 // typical printer (1/6 inch), so that it is laid out as a printed sheet.
 constexpr qreal kPdfMarginInch = 1.0 / 6.0;
 
+// Where Qt keeps the options of the print dialog that go to CUPS as they
+// are (page set, pages per sheet, banners, the printer's own PPD options):
+// a list of name, value, name, value ...
+constexpr auto kCupsOptionsProperty = QPrintEngine::PrintEnginePropertyKey(0xfe00);
+
+// A QPrinter that only writes PDF. QPrinter's constructor first asks the
+// printing system for its default printer, which waits without limit on a
+// scheduler that hangs; pointed at no scheduler it learns "none" at once.
+// (Some setters look again, e.g. an empty file name means "the printer".)
+std::unique_ptr<QPrinter> pdfWriter(const QPageLayout& layout, QPrinter::ColorMode colour, const QString& file) {
+  cupsSetServer("/nonexistent/hissan-writes-pdf-only");
+  auto printer = std::make_unique<QPrinter>();
+  printer->setOutputFormat(QPrinter::PdfFormat);
+  printer->setOutputFileName(file);
+  printer->setResolution(kPrintResolution);
+  printer->setColorMode(colour);
+  printer->setFullPage(false);
+  printer->setPageLayout(layout);
+  cupsSetServer(nullptr);  // back to the user's own setting
+  return printer;
+}
+
+// What every printer starts with: 600 dpi asked for explicitly (the sheet
+// is laid out in device pixels, and a printer's own default would change
+// its look), grey, portrait. The dialog may change all but the resolution.
+void startSettings(QPrinter& printer) {
+  printer.setResolution(kPrintResolution);
+  printer.setColorMode(QPrinter::GrayScale);
+  printer.setFullPage(false);
+  printer.setPageOrientation(QPageLayout::Portrait);
+  // The dialog proposes "<docName>.pdf" as a file name; a "/" in it would
+  // name a folder.
+  printer.setDocName(QStringLiteral("hissan"));
+}
+
 }  // namespace
+
+QPageLayout pdfPageLayout(const QPageSize& paper) {
+  return QPageLayout(paper, QPageLayout::Portrait,
+                     QMarginsF(kPdfMarginInch, kPdfMarginInch, kPdfMarginInch, kPdfMarginInch), QPageLayout::Inch);
+}
+
+// ---- MemoryFile ---------------------------------------------------------
+
+MemoryFile::MemoryFile() : fd_(::memfd_create("hissan-pdf", MFD_CLOEXEC)) {
+  if (fd_ < 0) throw PrintError(std::string("cannot make a file in memory: ") + std::strerror(errno));
+}
+
+MemoryFile::~MemoryFile() { ::close(fd_); }
+
+QString MemoryFile::path() const { return QStringLiteral("/proc/self/fd/%1").arg(fd_); }
+
+QByteArray MemoryFile::pdf() const {
+  struct stat st {};
+  if (::fstat(fd_, &st) != 0) throw PrintError(std::string("cannot read the PDF: ") + std::strerror(errno));
+  QByteArray data(static_cast<qsizetype>(st.st_size), Qt::Uninitialized);
+  qsizetype done = 0;
+  while (done < data.size()) {
+    const ssize_t n = ::pread(fd_, data.data() + done, static_cast<std::size_t>(data.size() - done), done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) throw PrintError("cannot read the PDF back");
+    done += n;
+  }
+  // Qt's PDF engine reports no write error; a document it could not finish
+  // lacks its trailer.
+  if (!data.startsWith("%PDF-") || !data.trimmed().endsWith("%%EOF")) {
+    throw PrintError("the PDF engine did not finish the document");
+  }
+  return data;
+}
 
 // ---- QtPrinter ---------------------------------------------------------
 
-QtPrinter::QtPrinter(QPrinter& printer, const TForm2& store, Documents documents)
-    : printer_(printer), mode_(documents), surface_(store) {}
+QtPrinter::QtPrinter(const QPageLayout& layout, QPrinter::ColorMode colour, const TForm2& store, Documents documents,
+                     Deliver deliver)
+    : printer_(pdfWriter(layout, colour, memory_.path())),
+      mode_(documents),
+      deliver_(std::move(deliver)),
+      surface_(store) {}
 
 QtPrinter::~QtPrinter() {
   surface_.attach(nullptr);
   if (painter_.isActive()) painter_.end();
 }
 
-std::int32_t QtPrinter::pageWidth() { return printer_.width(); }
-std::int32_t QtPrinter::pageHeight() { return printer_.height(); }
-std::int32_t QtPrinter::resolution() { return printer_.resolution(); }
+std::int32_t QtPrinter::pageWidth() { return printer_->width(); }
+std::int32_t QtPrinter::pageHeight() { return printer_->height(); }
+std::int32_t QtPrinter::resolution() { return printer_->resolution(); }
 
 void QtPrinter::beginPainter(const DocumentTitle& title) {
   // A file is one document for the whole run; a job is one sheet of it.
-  printer_.setDocName(QString::fromStdString(mode_ == Documents::JobPerSheet ? title.text() : title.run));
-  if (!painter_.begin(&printer_)) {
-    throw PrintError(mode_ == Documents::JobPerSheet
-                         ? "プリンタを開けませんでした。プリンタの電源と接続を確かめてください。"
-                         : "PDFファイルを書き込めませんでした。保存先のフォルダと空き容量を確かめてください。");
-  }
+  printer_->setDocName(QString::fromStdString(mode_ == Documents::JobPerSheet ? title.text() : title.run));
+  if (!painter_.begin(printer_.get())) throw PrintError("the PDF engine could not start a document");
 }
 
 void QtPrinter::beginDoc(const DocumentTitle& title) {
   if (mode_ == Documents::PagePerSheet && painter_.isActive()) {
-    if (!printer_.newPage()) throw PrintError("PDFファイルに次のページを足せませんでした。");
+    if (!printer_->newPage()) throw PrintError("the PDF engine could not add a page");
   } else {
     beginPainter(title);
+    title_ = title;
   }
-  ++documents_;
   surface_.attach(&painter_);
 }
 
 void QtPrinter::newPage() {
   surface_.attach(nullptr);  // what the surface still holds goes on this page
-  if (!printer_.newPage()) throw PrintError("次のページを始められませんでした。");
+  if (!printer_->newPage()) throw PrintError("the PDF engine could not add a page");
   surface_.attach(&painter_);
+}
+
+void QtPrinter::deliver(const DocumentTitle& title) {
+  const QByteArray pdf = memory_.pdf();
+  try {
+    deliver_(pdf, title);
+  } catch (const OutputError& e) {
+    if (mode_ == Documents::PagePerSheet) throw;
+    throw e.withProgress(delivered_, title.sheets);
+  }
+  ++delivered_;
 }
 
 void QtPrinter::endDoc() {
   // Detaching draws what the surface still holds onto this page.
   surface_.attach(nullptr);
   if (mode_ == Documents::PagePerSheet) return;  // the file stays open for the next page
-  if (!painter_.end()) throw PrintError("印刷ジョブを送れませんでした。プリンタの状態を確かめてください。");
+  if (!painter_.end()) throw PrintError("the PDF engine could not finish the document");
+  deliver(title_);
 }
 
 void QtPrinter::abortDoc() {
   surface_.attach(nullptr);
-  printer_.abort();
-  if (painter_.isActive()) painter_.end();
+  if (painter_.isActive()) painter_.end();  // written to memory only: nothing to take back
 }
 
 void QtPrinter::finish() {
   surface_.attach(nullptr);
-  if (painter_.isActive() && !painter_.end()) {
-    throw PrintError("PDFファイルを書き終えられませんでした。保存先の空き容量を確かめてください。");
-  }
+  if (!painter_.isActive()) return;
+  if (!painter_.end()) throw PrintError("the PDF engine could not finish the file");
+  deliver(DocumentTitle{title_.run});
 }
 
 // ---- QtPrintTarget -----------------------------------------------------
 
 QtPrintTarget::QtPrintTarget(const TForm2& store, PrintDestination destination)
-    : store_(store), destination_(std::move(destination)), printer_(std::make_unique<QPrinter>()) {
-  switch (destination_.kind) {
-    case PrintDestination::Kind::DefaultPrinter: break;  // QPrinter starts on the default
-    case PrintDestination::Kind::NamedPrinter: printer_->setPrinterName(destination_.printerName); break;
-    case PrintDestination::Kind::PdfFile:
-      printer_->setOutputFormat(QPrinter::PdfFormat);
-      printer_->setOutputFileName(destination_.pdfPath);
-      printer_->setPageLayout(QPageLayout(destination_.paper, QPageLayout::Portrait,
-                                          QMarginsF(kPdfMarginInch, kPdfMarginInch, kPdfMarginInch, kPdfMarginInch),
-                                          QPageLayout::Inch));
-      break;
-  }
-  configure();
-}
+    : store_(store), destination_(std::move(destination)) {}
 
-QtPrintTarget::~QtPrintTarget() {
-  run_.reset();
-  discardTemp();
-}
+QtPrintTarget::~QtPrintTarget() = default;
 
-void QtPrintTarget::configure() {
-  // 600 dpi asked for explicitly: the sheet is laid out in device pixels, and
-  // a printer's own default (300, 1200) would change its look.
-  printer_->setResolution(kPrintResolution);
-  printer_->setColorMode(QPrinter::GrayScale);
-  printer_->setFullPage(false);
-  printer_->setPageOrientation(QPageLayout::Portrait);
-}
-
-QString QtPrintTarget::printerProblem() const {
-  if (QPrinterInfo::availablePrinters().isEmpty()) {
-    return QStringLiteral("プリンタが1台も登録されていません。プリンタを追加するか、PDFファイルに出力してください。");
-  }
-  QPrinterInfo info;
-  if (destination_.kind == PrintDestination::Kind::DefaultPrinter) {
-    info = QPrinterInfo::defaultPrinter();
-    if (info.isNull()) {
-      return QStringLiteral("既定のプリンタが決まっていません。「プリンタ」ボタンでプリンタを選んでください。");
+std::optional<PrintFailure> QtPrintTarget::problem() {
+  if (run_) return std::nullopt;
+  try {
+    if (destination_.kind == PrintDestination::Kind::PdfFile) {
+      if (auto why = CheckedFile::problem(destination_.pdfPath.toStdString())) {
+        return PrintFailure{.kind = PrintFailure::Kind::FileUnusable,
+                            .subject = destination_.pdfPath.toStdString(),
+                            .detail = *why};
+      }
+      return std::nullopt;
     }
-  } else {
-    info = QPrinterInfo::printerInfo(destination_.printerName);
-    if (info.isNull()) {
-      return QStringLiteral("プリンタ「%1」が見つかりません。プリンタの名前と接続を確かめてください。")
-          .arg(destination_.printerName);
-    }
+    CupsSession cups;
+    cups.usablePrinter(destination_.kind == PrintDestination::Kind::NamedPrinter
+                           ? destination_.printerName.toStdString()
+                           : std::string());
+  } catch (const OutputError& e) {
+    return e.failure();
   }
-  if (info.state() == QPrinter::Error) {
-    return QStringLiteral("プリンタ「%1」がエラー状態です。プリンタの電源、用紙と接続を確かめてください。")
-        .arg(info.printerName());
-  }
-  if (printer_->outputFormat() != QPrinter::NativeFormat) {
-    return QStringLiteral("プリンタ「%1」に接続できません。印刷システム（CUPS）が動いているか確かめてください。")
-        .arg(info.printerName());
-  }
-  return {};
-}
-
-QString QtPrintTarget::pdfProblem() const {
-  const QFileInfo target(destination_.pdfPath);
-  const QFileInfo folder(target.absolutePath());
-  if (destination_.pdfPath.isEmpty() || !folder.isDir() || !folder.isWritable() ||
-      (target.exists() && (!target.isFile() || !target.isWritable()))) {
-    return QStringLiteral("PDFファイル「%1」を書き込めません。保存先のフォルダがあり、書き込めるか確かめてください。")
-        .arg(destination_.pdfPath);
-  }
-  return {};
+  return std::nullopt;
 }
 
 QString QtPrintTarget::preflight() {
-  if (destination_.kind == PrintDestination::Kind::PdfFile) return pdfProblem();
-  // The default printer is the one of the moment, not the one at start
-  // (a printer may have been added or made the default since).
-  if (destination_.kind == PrintDestination::Kind::DefaultPrinter && !run_) {
-    const QPrinterInfo current = QPrinterInfo::defaultPrinter();
-    if (!current.isNull() && current.printerName() != printer_->printerName()) {
-      printer_->setPrinterName(current.printerName());
-      configure();
-    }
-  }
-  return printerProblem();
+  const auto failure = problem();
+  return failure ? japaneseMessage(*failure) : QString();
 }
 
 Printer& QtPrintTarget::beginRun() {
   if (run_) finishRun(false);
-  if (const QString problem = preflight(); !problem.isEmpty()) throw PrintError(utf8(problem));
-  configure();
-  if (destination_.kind != PrintDestination::Kind::PdfFile) {
-    run_ = std::make_unique<QtPrinter>(*printer_, store_, QtPrinter::Documents::JobPerSheet);
-    return *run_;
+  return destination_.kind == PrintDestination::Kind::PdfFile ? beginFileRun() : beginPrinterRun();
+}
+
+void QtPrintTarget::useSettingsFor(const std::string& printer) {
+  // Qt's printer classes ask the scheduler without a time limit: they are
+  // used only after it has just answered.
+  const QString name = QString::fromStdString(printer);
+  if (settings_ && settings_->outputFormat() == QPrinter::NativeFormat && settings_->printerName() == name) return;
+  settings_ = std::make_unique<QPrinter>();
+  settings_->setPrinterName(name);
+  startSettings(*settings_);
+}
+
+CupsOptions QtPrintTarget::jobOptions() const {
+  CupsOptions options;
+  if (!settings_) return options;
+  const QPrinter& s = *settings_;
+  // As Qt's own CUPS engine passes them, so that going direct loses nothing.
+  options.emplace_back("media", s.pageLayout().pageSize().key().toStdString());
+  if (s.copyCount() > 1) {
+    options.emplace_back("copies", std::to_string(s.copyCount()));
+    if (s.collateCopies()) options.emplace_back("Collate", "True");
   }
-  // The sheets go to a hidden file beside the target; only a completed run
-  // replaces the target, so a failure never leaves half a PDF behind.
-  const QFileInfo target(destination_.pdfPath);
-  QTemporaryFile temp(target.absolutePath() + QStringLiteral("/.") + target.fileName() +
-                      QStringLiteral(".XXXXXX.part"));
-  temp.setAutoRemove(false);
-  if (!temp.open()) throw PrintError(utf8(pdfProblem().isEmpty() ? QStringLiteral("PDFファイルを作れませんでした。") : pdfProblem()));
-  tempPath_ = temp.fileName();
-  temp.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup |
-                      QFileDevice::ReadOther);
-  temp.close();
-  printer_->setOutputFileName(tempPath_);
-  run_ = std::make_unique<QtPrinter>(*printer_, store_, QtPrinter::Documents::PagePerSheet);
+  const bool portrait = s.pageLayout().orientation() == QPageLayout::Portrait;
+  switch (s.duplex()) {
+    case QPrinter::DuplexNone: options.emplace_back("sides", "one-sided"); break;
+    case QPrinter::DuplexAuto:
+      options.emplace_back("sides", portrait ? "two-sided-long-edge" : "two-sided-short-edge");
+      break;
+    case QPrinter::DuplexLongSide: options.emplace_back("sides", "two-sided-long-edge"); break;
+    case QPrinter::DuplexShortSide: options.emplace_back("sides", "two-sided-short-edge"); break;
+  }
+  if (!portrait) options.emplace_back("landscape", "");
+  const QStringList dialog = s.printEngine()->property(kCupsOptionsProperty).toStringList();
+  for (qsizetype i = 0; i + 1 < dialog.size(); i += 2) {
+    options.emplace_back(dialog[i].toStdString(), dialog[i + 1].toStdString());
+  }
+  return options;
+}
+
+Printer& QtPrintTarget::beginPrinterRun() {
+  auto cups = std::make_unique<CupsSession>();
+  const PrinterState printer = cups->usablePrinter(
+      destination_.kind == PrintDestination::Kind::NamedPrinter ? destination_.printerName.toStdString()
+                                                                : std::string());
+  useSettingsFor(printer.name);
+  options_ = jobOptions();
+  cups_ = std::move(cups);
+  run_ = std::make_unique<QtPrinter>(settings_->pageLayout(), settings_->colorMode(), store_,
+                                     QtPrinter::Documents::JobPerSheet,
+                                     [this, name = printer.name](const QByteArray& data, const DocumentTitle& title) {
+                                       cups_->submit(name, title.text(), options_, data.constData(),
+                                                     static_cast<std::size_t>(data.size()));
+                                     });
   return *run_;
 }
 
-void QtPrintTarget::discardTemp() {
-  if (tempPath_.isEmpty()) return;
-  QFile::remove(tempPath_);
-  tempPath_.clear();
-  printer_->setOutputFileName(destination_.pdfPath);
+Printer& QtPrintTarget::beginFileRun() {
+  if (const auto failure = problem()) throw OutputError(*failure);
+  const bool chosen = settings_ && settings_->outputFormat() == QPrinter::PdfFormat;
+  const QPageLayout layout = chosen ? settings_->pageLayout() : pdfPageLayout(destination_.paper);
+  run_ = std::make_unique<QtPrinter>(layout, chosen ? settings_->colorMode() : QPrinter::GrayScale, store_,
+                                     QtPrinter::Documents::PagePerSheet,
+                                     [path = destination_.pdfPath.toStdString()](const QByteArray& data,
+                                                                                 const DocumentTitle&) {
+                                       CheckedFile file(path);
+                                       file.write(data.constData(), static_cast<std::size_t>(data.size()));
+                                       file.commit();
+                                     });
+  return *run_;
 }
 
 void QtPrintTarget::finishRun(bool completed) {
   if (!run_) return;
   std::unique_ptr<QtPrinter> run = std::move(run_);
-  if (!completed) {
-    run->abortDoc();
-    run.reset();
-    discardTemp();
-    return;
-  }
-  try {
+  if (completed) {
     run->finish();
-  } catch (const PrintError&) {
-    run.reset();
-    discardTemp();
-    throw;
+  } else {
+    run->abortDoc();
   }
-  const bool wrotePages = run->documentsBegun() > 0;
-  run.reset();
-  if (tempPath_.isEmpty()) return;
-  if (!wrotePages) {
-    discardTemp();
-    return;
+  cups_.reset();
+}
+
+void QtPrintTarget::requireAnsweringScheduler() {
+  try {
+    CupsSession cups;
+    cups.printers();
+  } catch (const OutputError& e) {
+    if (e.failure().kind != PrintFailure::Kind::SchedulerDown) throw;
   }
-  const QByteArray from = QFile::encodeName(tempPath_);
-  const QByteArray to = QFile::encodeName(destination_.pdfPath);
-  // rename() replaces the target in one step: readers see the old file or
-  // the new one, never a mixture.
-  if (std::rename(from.constData(), to.constData()) != 0) {
-    discardTemp();
-    throw PrintError(utf8(QStringLiteral("PDFファイル「%1」を保存できませんでした。").arg(destination_.pdfPath)));
-  }
-  tempPath_.clear();
-  printer_->setOutputFileName(destination_.pdfPath);
 }
 
 bool QtPrintTarget::setup(QWidget* parent) {
   if (run_) return false;
-  QPrintDialog dialog(printer_.get(), parent);
+  // Qt's dialog lists the printers without a time limit: make sure the
+  // scheduler answers, or is not there at all (then Qt learns that at once
+  // and the dialog still offers a PDF file).
+  requireAnsweringScheduler();
+  if (!settings_) {
+    settings_ = std::make_unique<QPrinter>();
+    if (destination_.kind == PrintDestination::Kind::NamedPrinter) settings_->setPrinterName(destination_.printerName);
+    startSettings(*settings_);
+  }
+  settings_->setDocName(QStringLiteral("hissan"));
+  QPrintDialog dialog(settings_.get(), parent);
   dialog.setOption(QAbstractPrintDialog::PrintToFile, true);
   dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
   dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
@@ -249,15 +316,15 @@ bool QtPrintTarget::setup(QWidget* parent) {
   dialog.setOptionTabs({keyTab});
   if (dialog.exec() != QDialog::Accepted) return false;
   answerKey_ = keyOptionTicked(*keyTab);
-  if (printer_->outputFormat() == QPrinter::PdfFormat) {
+  if (settings_->outputFormat() == QPrinter::PdfFormat) {
     destination_.kind = PrintDestination::Kind::PdfFile;
-    destination_.pdfPath = printer_->outputFileName();
-    destination_.paper = printer_->pageLayout().pageSize();
+    destination_.pdfPath = settings_->outputFileName();
+    destination_.paper = settings_->pageLayout().pageSize();
   } else {
     destination_.kind = PrintDestination::Kind::NamedPrinter;
-    destination_.printerName = printer_->printerName();
+    destination_.printerName = settings_->printerName();
   }
-  configure();
+  settings_->setResolution(kPrintResolution);
   return true;
 }
 

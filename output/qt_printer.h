@@ -1,20 +1,27 @@
 // SPDX-FileCopyrightText: 2026 The hissan developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// Printing through Qt: a hissan::Printer on a QPrinter (one print job per
-// sheet on a real printer, one page per sheet in a PDF file) and the print
-// target that the window and the command line print through.
+// Printing through Qt: a hissan::Printer that draws every document as a PDF
+// in memory with Qt's PDF engine, and the print target that the window and
+// the command line print through. A printer gets each sheet as a job of its
+// own, submitted through CUPS with every answer checked; a PDF file gets the
+// sheets as pages and is replaced only by a complete new version.
 
+#include <QByteArray>
 #include <QPageSize>
+#include <QPageLayout>
 #include <QPainter>
+#include <QPrinter>
 #include <QString>
+#include <functional>
 #include <memory>
+#include <optional>
 
+#include "output/cups_client.h"
+#include "output/print_failure.h"
 #include "output/print_target.h"
-#include "printing/surface.h"
 #include "output/qt_surface.h"
-
-class QPrinter;
+#include "printing/surface.h"
 
 namespace hissan {
 
@@ -29,18 +36,39 @@ struct PrintDestination {
   QPageSize paper = QPageSize(QPageSize::A4);   // PdfFile
 };
 
+// A PDF's page: the paper with the margins of a typical printer, so that
+// it is laid out as a printed sheet.
+QPageLayout pdfPageLayout(const QPageSize& paper);
+
 // Every sheet is laid out at this resolution, whatever the printer's default.
 inline constexpr int kPrintResolution = 600;
 
-// hissan::Printer on a configured QPrinter.
+// A file in memory that Qt's PDF engine writes by name: no disk to fill up,
+// nothing to leave behind.
+class MemoryFile {
+ public:
+  MemoryFile();
+  ~MemoryFile();
+  MemoryFile(const MemoryFile&) = delete;
+  MemoryFile& operator=(const MemoryFile&) = delete;
+  QString path() const;
+  // The PDF written there; throws PrintError unless it is complete.
+  QByteArray pdf() const;
+
+ private:
+  int fd_ = -1;
+};
+
+// hissan::Printer on a QPrinter that writes PDF.
 class QtPrinter : public Printer {
  public:
-  // JobPerSheet: each beginDoc/endDoc is a print job of its own.
-  // PagePerSheet: the documents of a run are the pages of one file; the
-  // file is completed by finish().
+  // JobPerSheet: each document is handed over when it ends. PagePerSheet:
+  // the documents of a run are the pages of one PDF, handed over by finish().
   enum class Documents { JobPerSheet, PagePerSheet };
+  using Deliver = std::function<void(const QByteArray& pdf, const DocumentTitle& title)>;
 
-  QtPrinter(QPrinter& printer, const TForm2& store, Documents documents);
+  QtPrinter(const QPageLayout& layout, QPrinter::ColorMode colour, const TForm2& store, Documents documents,
+            Deliver deliver);
   ~QtPrinter() override;
   QtPrinter(const QtPrinter&) = delete;
   QtPrinter& operator=(const QtPrinter&) = delete;
@@ -54,51 +82,72 @@ class QtPrinter : public Printer {
   void abortDoc() override;
   DrawingSurface& canvas() override { return surface_; }
 
-  // Ends the painter, completing a PagePerSheet file. Throws PrintError.
+  // Ends a PagePerSheet PDF and hands it over (nothing when no page was
+  // drawn). Throws PrintError.
   void finish();
-  // Number of documents begun so far.
-  int documentsBegun() const { return documents_; }
+  // Documents handed over so far.
+  int documentsDelivered() const { return delivered_; }
 
  private:
   void beginPainter(const DocumentTitle& title);
+  void deliver(const DocumentTitle& title);
 
-  QPrinter& printer_;
+  MemoryFile memory_;
+  std::unique_ptr<QPrinter> printer_;
   Documents mode_;
+  Deliver deliver_;
   QPainter painter_;
   QtSurface surface_;
-  int documents_ = 0;
+  DocumentTitle title_;
+  int delivered_ = 0;
 };
 
 // PrintTarget for a real printer (through CUPS) or a PDF file.
 class QtPrintTarget : public PrintTarget {
  public:
+  // Asks the printing system nothing yet: a window starts at once even when
+  // the scheduler hangs.
   explicit QtPrintTarget(const TForm2& store, PrintDestination destination = {});
   ~QtPrintTarget() override;
   QtPrintTarget(const QtPrintTarget&) = delete;
   QtPrintTarget& operator=(const QtPrintTarget&) = delete;
 
+  // What would stop a run now, asked of the printing system or the file
+  // system within bounded waits; nothing when a run can start.
+  std::optional<PrintFailure> problem();
   QString preflight() override;
+  // Throws OutputError for what problem() reports.
   Printer& beginRun() override;
   void finishRun(bool completed) override;
+  // Throws OutputError when the printing system hangs (Qt's dialog would
+  // wait on it without limit).
   bool setup(QWidget* parent) override;
   // In print_preview.cpp.
   void preview(QWidget* parent, const QString& title, const std::function<void(Printer&)>& draw) override;
   bool answerKey() const override { return answerKey_; }
 
   const PrintDestination& destination() const { return destination_; }
-  QPrinter& qprinter() { return *printer_; }
+  // The printer settings chosen in the dialog (paper, copies, duplex, the
+  // printer's own options); null until the dialog or a printer run needs them.
+  QPrinter* settings() { return settings_.get(); }
+  // What a job is submitted with: the settings as CUPS options.
+  CupsOptions jobOptions() const;
 
  private:
-  void configure();
-  QString printerProblem() const;
-  QString pdfProblem() const;
-  void discardTemp();
+  Printer& beginPrinterRun();
+  Printer& beginFileRun();
+  void useSettingsFor(const std::string& printer);
+  // Returns when the scheduler answers within the time limit or is not
+  // running at all; throws OutputError when it hangs. Qt's dialogs ask it
+  // without a limit, so they are opened only after this.
+  static void requireAnsweringScheduler();
 
   const TForm2& store_;
   PrintDestination destination_;
-  std::unique_ptr<QPrinter> printer_;
+  std::unique_ptr<QPrinter> settings_;
+  std::unique_ptr<CupsSession> cups_;
+  CupsOptions options_;
   std::unique_ptr<QtPrinter> run_;
-  QString tempPath_;  // the PDF being written, renamed onto pdfPath at the end
   bool answerKey_ = false;  // the set-up dialog's 解答 tab, kept for the session
 };
 

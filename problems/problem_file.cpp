@@ -11,6 +11,7 @@
 #include <charconv>
 #include <istream>
 #include <map>
+#include <set>
 
 namespace hissan {
 
@@ -61,6 +62,7 @@ class ProblemReader {
   std::size_t lineNumber_ = 0;
   std::vector<Column> columns_;
   std::vector<DivisionProblem> problems_;
+  std::set<std::int64_t> slots_;
 };
 
 bool ProblemReader::header(const std::vector<std::string>& fields) {
@@ -73,10 +75,10 @@ bool ProblemReader::header(const std::vector<std::string>& fields) {
     std::transform(name.begin(), name.end(), name.begin(), [](unsigned char ch) { return std::tolower(ch); });
     auto found = kColumnNames.find(name);
     if (found == kColumnNames.end()) {
-      fail("unknown column '" + f + "' in the header; columns are slot, divisor, dividend, quotient, remainder");
+      fail("unknown column '" + printable(f) + "' in the header; columns are slot, divisor, dividend, quotient, remainder");
     }
     if (std::find(columns_.begin(), columns_.end(), found->second) != columns_.end()) {
-      fail("column '" + f + "' given twice");
+      fail("column '" + printable(f) + "' given twice");
     }
     columns_.push_back(found->second);
   }
@@ -102,11 +104,12 @@ void ProblemReader::layoutByCount(std::size_t count) {
 
 std::int64_t ProblemReader::number(const std::string& field, std::string_view column) const {
   std::int64_t value = 0;
+  // One sign at most: "+-5" is no number.
   const char* begin = field.data() + (field.starts_with('+') ? 1 : 0);
   const char* end = field.data() + field.size();
   auto [ptr, ec] = std::from_chars(begin, end, value);
-  if (field.empty() || ec != std::errc() || ptr != end) {
-    fail(std::string(column) + " '" + field + "' is not a whole number");
+  if (field.empty() || (begin != field.data() && begin != end && *begin == '-') || ec != std::errc() || ptr != end) {
+    fail(std::string(column) + " '" + printable(field) + "' is not a whole number");
   }
   return value;
 }
@@ -134,6 +137,11 @@ void ProblemReader::problem(const std::vector<std::string>& fields) {
   if (v.contains(Column::Remainder) && v[Column::Remainder] != p.remainder) {
     fail("remainder " + std::to_string(v[Column::Remainder]) + " is wrong; " + std::to_string(dividend) + " ÷ " +
          std::to_string(divisor) + " leaves " + std::to_string(p.remainder));
+  }
+  if (v.contains(Column::Slot)) {
+    const std::int64_t slot = v[Column::Slot];
+    if (slot < 1) fail("slot " + std::to_string(slot) + " is not a positive number");
+    if (!slots_.insert(slot).second) fail("slot " + std::to_string(slot) + " is given twice");
   }
   if (problems_.size() == static_cast<std::size_t>(kProblemSlots)) fail("more than 900 problems");
   problems_.push_back(p);
@@ -180,7 +188,42 @@ bool readLine(std::istream& in, std::string& text, const std::string& fileName, 
   return !text.empty();
 }
 
+// The length of the UTF-8 sequence at text[i] that stands for a printable
+// character, or 0.
+std::size_t printableSequence(std::string_view text, std::size_t i) {
+  const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(text[k]); };
+  const unsigned char lead = byte(i);
+  if (lead >= 0x20 && lead < 0x7f) return 1;
+  const std::size_t length = lead >= 0xf0 && lead < 0xf5 ? 4 : lead >= 0xe0 ? 3 : lead >= 0xc2 && lead < 0xe0 ? 2 : 0;
+  if (length == 0 || i + length > text.size()) return 0;
+  for (std::size_t k = 1; k < length; ++k) {
+    if ((byte(i + k) & 0xc0) != 0x80) return 0;
+  }
+  const bool overlong = (lead == 0xe0 && byte(i + 1) < 0xa0) || (lead == 0xf0 && byte(i + 1) < 0x90);
+  const bool surrogate = lead == 0xed && byte(i + 1) >= 0xa0;
+  const bool beyond = lead == 0xf4 && byte(i + 1) >= 0x90;
+  const bool c1 = lead == 0xc2 && byte(i + 1) < 0xa0;  // control characters too
+  return overlong || surrogate || beyond || c1 ? 0 : length;
+}
+
 }  // namespace
+
+std::string printable(std::string_view text) {
+  static constexpr char kHex[] = "0123456789abcdef";
+  std::string out;
+  for (std::size_t i = 0; i < text.size();) {
+    if (const std::size_t n = printableSequence(text, i); n > 0) {
+      out.append(text.substr(i, n));
+      i += n;
+      continue;
+    }
+    const auto b = static_cast<unsigned char>(text[i++]);
+    out += "\\x";
+    out += kHex[b >> 4];
+    out += kHex[b & 15];
+  }
+  return out;
+}
 
 std::vector<DivisionProblem> readProblems(std::istream& in, const std::string& fileName) {
   ProblemReader reader(fileName);

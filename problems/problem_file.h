@@ -6,6 +6,7 @@
 #include <istream>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "problems/problem_table.h"
@@ -21,8 +22,14 @@ class ProblemFileError : public std::runtime_error {
 // Reads 1 to 900 problems: lines of divisor,dividend (divisor 2 to 9999,
 // dividend 1 to 9999999), an optional header naming the columns, and the
 // slot, quotient and remainder columns of `hissan generate`, which must
-// agree with the division. Blank lines and lines starting with '#' are
+// agree with the division; slots must be positive and unique, and the
+// problems keep the file's order. Blank lines and lines starting with '#' are
 // skipped. Throws ProblemFileError.
 std::vector<DivisionProblem> readProblems(std::istream& in, const std::string& fileName);
+
+// Text from a file or another program as it may be shown in a message:
+// control characters, DEL and bytes that are not UTF-8 written as \xNN, so
+// that they can neither steer a terminal nor cut the message short.
+std::string printable(std::string_view text);
 
 }  // namespace hissan

@@ -10,7 +10,7 @@ run_packages=(
   qt6-base-dev qt6-svg-dev qt6-base-dev-tools libqt6svg6 qt6-qpa-plugins
   libgtest-dev libgmock-dev
   fonts-klee fonts-ipafont-gothic fonts-ipafont-mincho fonts-ipaexfont-gothic fonts-rocknroll
-  cups-client
+  cups-client libcups2-dev
   qt6-translations-l10n
 )
 test_packages=(

@@ -9,6 +9,9 @@
 #   scripts/services.sh start   # idempotent: a running scheduler is reused
 #   scripts/services.sh stop    # stops only what start launched; after n
 #                               # starts it takes n stops (the last one stops)
+#   scripts/services.sh revive  # after a test broke them on purpose: starts
+#                               # the scheduler again if it is gone, and puts
+#                               # the queue back, enabled and accepting
 #
 # The cups-pdf backend reads its settings from /etc/cups only; the queue's
 # device URI cups-pdf:/hissan-<checkout> points it at
@@ -169,6 +172,11 @@ case "${1:-}" in
     add_queue
     write_env
     ;;
+  revive)
+    [[ -f "$users" ]] || { echo "services.sh: nothing started to revive" >&2; exit 1; }
+    cups_running || start_cups
+    add_queue
+    ;;
   stop)
     count="$(cat "$users" 2>/dev/null || echo 0)"
     if (( count > 0 )); then
@@ -179,5 +187,5 @@ case "${1:-}" in
     if [[ -f "$conf_mark" ]]; then "${sudo[@]}" rm -f "$instance_conf"; fi
     rm -f "$users" "$conf_mark"
     ;;
-  *) echo "services.sh: start or stop" >&2; exit 2 ;;
+  *) echo "services.sh: start, stop or revive" >&2; exit 2 ;;
 esac

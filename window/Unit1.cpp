@@ -30,6 +30,7 @@
 #include "window/variant_menu.h"
 #include "printing/grid.h"
 #include "printing/sheet_print.h"
+#include "output/print_failure.h"
 #include "output/qt_printer.h"
 #include "window/shown_stamp.h"
 #include "window/window_controls.h"
@@ -107,6 +108,16 @@ struct WaitCursor {
   ~WaitCursor() { QGuiApplication::restoreOverrideCursor(); }
   WaitCursor(const WaitCursor&) = delete;
   WaitCursor& operator=(const WaitCursor&) = delete;
+};
+
+// Marks a press as running for as long as it runs, however it ends: a flag
+// left set would refuse every later press.
+struct Pressing {
+  explicit Pressing(bool& flag) : flag_(flag) { flag_ = true; }
+  ~Pressing() { flag_ = false; }
+  Pressing(const Pressing&) = delete;
+  Pressing& operator=(const Pressing&) = delete;
+  bool& flag_;
 };
 
 }  // namespace
@@ -277,7 +288,13 @@ void TForm1::RadioGroup1Click() {
   SpinEdit2->setValue(p.columns);
 }
 
-void TForm1::BitBtn1Click() { target_.setup(this); }
+void TForm1::BitBtn1Click() {
+  try {
+    target_.setup(this);
+  } catch (const OutputError& e) {
+    notifier_.warn(this, programTitle(), japaneseMessage(e.failure()));
+  }
+}
 
 SheetOptions TForm1::sheetOptions() const {
   return SheetOptions{.name = name->isChecked(),
@@ -288,12 +305,16 @@ SheetOptions TForm1::sheetOptions() const {
 
 void TForm1::categoryClick(const Category& category) {
   if (busy_) return;  // a press already running (its progress dialog lets events through)
-  busy_ = true;
-  cancelRequested_ = false;
-  copyBoxes();
-  category.generate(state_.problems);
-  printSheets(category);
-  busy_ = false;
+  {
+    const Pressing pressing(busy_);
+    cancelRequested_ = false;
+    copyBoxes();
+    category.generate(state_.problems);
+    // The message comes after the wait cursor and the progress are gone.
+    if (const QString failure = printSheets(category); !failure.isEmpty()) {
+      notifier_.warn(this, programTitle(), failure);
+    }
+  }
   if (closeAfterPress_) close();
 }
 
@@ -307,32 +328,40 @@ void TForm1::copyBoxes() {
 
 void TForm1::previewClick(const Category& category) {
   if (busy_) return;
-  busy_ = true;
-  copyBoxes();
-  category.generate(state_.problems);
-  const FrozenSheets sheets(state_, sheetOptions(), drawPictureSeed(*state_.problems.random), runTitle(category));
-  const QString title = QString::fromUtf8("プレビュー ― %1（%2枚）")
-                            .arg(QString::fromUtf8(category.description.data(),
-                                                   static_cast<qsizetype>(category.description.size())))
-                            .arg(sheets.sheets());
-  try {
-    target_.preview(this, title, [&sheets](Printer& printer) {
-      const WaitCursor wait;
-      sheets.draw(printer);
-    });
-  } catch (const std::exception& e) {
-    notifier_.warn(this, programTitle(), failureMessage(e.what()));
+  {
+    const Pressing pressing(busy_);
+    copyBoxes();
+    category.generate(state_.problems);
+    const FrozenSheets sheets(state_, sheetOptions(), drawPictureSeed(*state_.problems.random), runTitle(category));
+    const QString title = QString::fromUtf8("プレビュー ― %1（%2枚）")
+                              .arg(QString::fromUtf8(category.description.data(),
+                                                     static_cast<qsizetype>(category.description.size())))
+                              .arg(sheets.sheets());
+    QString failure;
+    try {
+      target_.preview(this, title, [&sheets](Printer& printer) {
+        const WaitCursor wait;
+        sheets.draw(printer);
+      });
+    } catch (const OutputError& e) {
+      failure = japaneseMessage(e.failure());
+    } catch (const std::exception& e) {
+      failure = failureMessage(e.what());
+    }
+    if (!failure.isEmpty()) notifier_.warn(this, programTitle(), failure);
   }
-  busy_ = false;
   if (closeAfterPress_) close();
 }
 
-void TForm1::printSheets(const Category& category) {
-  const QString problem = target_.preflight();
-  if (!problem.isEmpty()) {
-    notifier_.warn(this, programTitle(), problem);
-    return;
+QString TForm1::printSheets(const Category& category) {
+  const WaitCursor wait;
+  QString problem;
+  try {
+    problem = target_.preflight();  // may wait on the printing system, under the wait cursor
+  } catch (const std::exception& e) {
+    return failureMessage(e.what());
   }
+  if (!problem.isEmpty()) return problem;
   const std::int32_t sheets = state_.sheetCount;
   const bool key = target_.answerKey();
   std::unique_ptr<QProgressDialog> progress;
@@ -362,7 +391,6 @@ void TForm1::printSheets(const Category& category) {
     progress->setValue(total + sheet);
     return !(progress->wasCanceled() || cancelRequested_);
   };
-  const WaitCursor wait;
   bool begun = false;
   try {
     Printer& printer = target_.beginRun();
@@ -377,9 +405,10 @@ void TForm1::printSheets(const Category& category) {
         // The first failure is the one to report.
       }
     }
-    progress.reset();
-    notifier_.warn(this, programTitle(), failureMessage(e.what()));
+    const auto* failure = dynamic_cast<const OutputError*>(&e);
+    return failure != nullptr ? japaneseMessage(failure->failure()) : failureMessage(e.what());
   }
+  return {};
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {

@@ -72,7 +72,8 @@ class TForm1 : public QWidget {
   // The button's context menu (right-click) and the tooltip line naming it.
   void buildCategoryMenu(QPushButton* button, const Category& category);
   void copyBoxes();
-  void printSheets(const Category& category);
+  // Prints the set; the message to show when it failed, else empty.
+  QString printSheets(const Category& category);
   bool playStep(const QString& step);
 
   AppState& state_;

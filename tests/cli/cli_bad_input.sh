@@ -12,6 +12,9 @@ run_limited() {
   status=$?
 }
 
+# In the scratch folder, where a file wrongly named after an option would land.
+hissan="$(realpath "$hissan")"
+cd "$scratch" || exit 1
 pdf="$scratch/out.pdf"
 trace="$scratch/out.jsonl"
 old="$scratch/old.pdf"
@@ -19,6 +22,12 @@ echo "old sheets" >"$old"
 printf 'divisor,dividend\n7,95\n1,50\n' >"$scratch/divisor1.csv"
 { echo "7,95"; printf '%0201d\n' 7; } >"$scratch/long-line.csv"
 mkdir "$scratch/folder.csv"
+printf 'divisor,dividend\n+-5,95\n' >"$scratch/double-sign.csv"
+printf 'slot,divisor,dividend\n0,7,95\n' >"$scratch/slot0.csv"
+printf 'slot,divisor,dividend\n1,7,95\n2,8,96\n1,9,97\n' >"$scratch/slot-twice.csv"
+# Terminal escapes and a NUL in a field: shown escaped, and nothing after
+# the NUL is lost.
+printf 'divisor,dividend\n7\033[31mred\000tail,95\n' >"$scratch/escapes.csv"
 { echo "7,95"; yes "# $(printf '%197s' '')" | head -n 1400; } >"$scratch/big.csv"
 
 # expected stderr text | arguments (one word per line after the first)
@@ -110,6 +119,10 @@ $scratch/missing/out.pdf"
 3/2
 --pdf
 $scratch"
+  "the name is longer than the folder allows (255 bytes)|print
+3/2
+--pdf
+$scratch/$(printf '%0252d' 0).pdf"
   "unknown paper 'A5'|print
 3/2
 --pdf
@@ -152,10 +165,40 @@ $trace
 $trace
 --page
 4800xA4"
-  "unknown printer 'no-such-printer'|print
+  "--pdf needs a value, not the option '--sheets'|print
 3/2
---printer
-no-such-printer"
+--pdf
+--sheets
+3"
+  "--pdf needs a value, not the option '--x'|print
+3/2
+--pdf=--x"
+  "unknown preset '８０題題題'|print
+3/2
+--preset
+８０題題題
+--pdf
+$pdf"
+  "line 2: divisor '+-5' is not a whole number|print
+--problems
+$scratch/double-sign.csv
+--pdf
+$pdf"
+  "line 2: slot 0 is not a positive number|print
+--problems
+$scratch/slot0.csv
+--pdf
+$pdf"
+  "line 4: slot 1 is given twice|print
+--problems
+$scratch/slot-twice.csv
+--pdf
+$pdf"
+  "divisor '7\x1b[31mred\x00tail' is not a whole number|print
+--problems
+$scratch/escapes.csv
+--pdf
+$pdf"
   "unknown category 'Ⅸ÷Ⅸ'|print
 Ⅸ÷Ⅸ
 --pdf
@@ -211,7 +254,8 @@ for case in "${cases[@]}"; do
   [[ ! -s "$scratch/out" ]] || fail "$label: wrote to stdout"
   [[ $(wc -l <"$scratch/err") -eq 1 ]] || fail "$label: stderr is not one line: $(cat "$scratch/err")"
   grep -qF -- "$expected" "$scratch/err" || fail "$label: stderr lacks '$expected': $(cat "$scratch/err")"
-  [[ ! -e "$pdf" && ! -e "$trace" ]] || fail "$label: left an output file"
+  ! grep -q $'\033' "$scratch/err" || fail "$label: a raw control character reached the terminal"
+  [[ ! -e "$pdf" && ! -e "$trace" && ! -e ./--sheets && ! -e ./--x ]] || fail "$label: left an output file"
   [[ "$(cat "$old")" == "old sheets" ]] || fail "$label: touched an existing output file"
   [[ $(find "$scratch" -name '.*' -type f | wc -l) -eq 0 ]] || fail "$label: left a temporary file"
   rm -f "$pdf" "$trace"

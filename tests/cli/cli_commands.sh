@@ -57,12 +57,19 @@ for command in categories "generate 3/2" --help --version; do
     test "$(wc -l <"$scratch/err")" -eq 1 -a -n "$(grep 'cannot write the output' "$scratch/err")"
 done
 
-# Without arguments and without any display: one line, status 1, no crash.
-env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$hissan" >"$scratch/out" 2>"$scratch/err"
-status=$?
-check "no display: status 1" test "$status" -eq 1
-check "no display: one line naming the command line" \
-  test "$(wc -l <"$scratch/err")" -eq 1 -a -n "$(grep 'no display.*--help' "$scratch/err")"
-check "no display: nothing on stdout" test ! -s "$scratch/out"
+# Without arguments and without a display that works: one line naming
+# the command line, status 1, no abort, whatever the display variables say
+# (none, a display nobody serves, a platform that does not exist).
+for display in "none:-u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM" \
+  "stale DISPLAY:-u WAYLAND_DISPLAY -u QT_QPA_PLATFORM DISPLAY=:1023" "bogus platform:QT_QPA_PLATFORM=bogus"; do
+  # shellcheck disable=SC2086  # the settings are words for env
+  timeout 20 env ${display#*:} "$hissan" >"$scratch/out" 2>"$scratch/err"
+  status=$?
+  label="no display (${display%%:*})"
+  check "$label: status 1, got $status" test "$status" -eq 1
+  check "$label: one line naming the command line: $(cat "$scratch/err")" \
+    test "$(wc -l <"$scratch/err")" -eq 1 -a -n "$(grep 'hissan: .*--help' "$scratch/err")"
+  check "$label: nothing on stdout" test ! -s "$scratch/out"
+done
 
 finish

@@ -53,10 +53,8 @@ check "refused run keeps the old file" test "$(cat "$pdf")" = "old sheets"
 run print 3/2 --preset 6 --pdf "$pdf"
 check "finished run replaces it" test "$(pdf_pages "$pdf")" = 1
 
-# No printing system at all: the default printer cannot be had; said in
-# one line, status 1.
-CUPS_SERVER="$scratch/no-such-socket" "$hissan" print 3/2 >"$scratch/out" 2>"$scratch/err"
-check "no printer: status 1" test $? -eq 1
-check "no printer: one line saying so" test "$(wc -l <"$scratch/err")" -eq 1 -a -n "$(grep 'プリンタ' "$scratch/err")"
+# A PDF needs no printing system, not even one that hangs or is missing.
+CUPS_SERVER="$scratch/no-such-socket" "$hissan" print 3/2 --pdf "$pdf" >"$scratch/out" 2>"$scratch/err"
+check "no printing system: the PDF is still written" test $? -eq 0 -a "$(pdf_pages "$pdf")" = 1
 
 finish

@@ -44,14 +44,17 @@ done
 "$hissan" print 2-any --preset ２０題 --rows 3 --trace "$scratch/preset.jsonl" --page 4800x6800 2>/dev/null
 check "a later --rows overrides the preset" test "$(grep -c '"op":"pen","style":"solid"' "$scratch/preset.jsonl")" -eq 15
 
-# A link planted under the name a temporary file beside the target could
-# take (the hidden name with this process id) is not followed: the file it
-# points at stays as it was. exec keeps the shell's pid for hissan.
-echo "not yours" >"$scratch/victim"
-bash -c 'ln -s "$1" "$2/.planted.jsonl.$$.part" && exec "$0" print 2-any --sheets 2 --seed 3 --trace "$2/planted.jsonl" \
-  --page 4800x6800' "$hissan" "$scratch/victim" "$scratch" 2>/dev/null
-check "a planted link is not followed" test "$(cat "$scratch/victim")" = "not yours"
-check "the trace is written beside it" cmp -s "$scratch/planted.jsonl" "$scratch/again.jsonl"
+# A link in place of the target is how the user named the file: the file
+# it points at gets the new trace and keeps its permissions, the link stays
+# a link. (The new version is written unnamed, so there is no name for a
+# link planted in a shared folder to catch.)
+echo "old trace" >"$scratch/real.jsonl"
+chmod 600 "$scratch/real.jsonl"
+ln -s real.jsonl "$scratch/link.jsonl"
+"$hissan" print 2-any --sheets 2 --seed 3 --trace "$scratch/link.jsonl" --page 4800x6800 2>/dev/null
+check "written through the link" cmp -s "$scratch/real.jsonl" "$scratch/again.jsonl"
+check "the link stays a link" test -L "$scratch/link.jsonl"
+check "the file keeps its mode" test "$(stat -c %a "$scratch/real.jsonl")" = 600
 check "no temporary file is left" test "$(find "$scratch" -name '.*' -type f | wc -l)" -eq 0
 
 finish

@@ -93,8 +93,11 @@ void TestPrintPreview::showsAPagePerSheetAndPrintsThem() {
     dialog.printer()->setPageSize(QPageSize(QPageSize::A5));
   });
   QCOMPARE(pagesOf(destination.pdfPath), 3);
-  QCOMPARE(target.qprinter().pageLayout().pageSize().id(), QPageSize::JisB5);
   QCOMPARE(target.destination().pdfPath, destination.pdfPath);
+  // The target still prints on its own paper.
+  Printer& printer = target.beginRun();
+  QCOMPARE(printer.pageWidth(), pdfPageLayout(QPageSize(QPageSize::JisB5)).paintRectPixels(kPrintResolution).width());
+  target.finishRun(false);
 }
 
 void TestPrintPreview::aFailureIsReportedAfterTheDialog() {

@@ -74,6 +74,7 @@ class TestQtSurface : public QObject {
   void pdfRunIsOneFileWithAPagePerSheet();
   void pdfRunThatFailsLeavesTheOldFile();
   void pdfPreflightRefusesAnUnwritablePath();
+  void jobPerDocumentKeepsItsPages();
 
  private:
   TForm2 store_;
@@ -344,10 +345,8 @@ void TestQtSurface::pdfRunIsOneFileWithAPagePerSheet() {
   const QString path = dir.filePath(QStringLiteral("sheets.pdf"));
   QtPrintTarget target(store_, pdfAt(path));
   QVERIFY(target.preflight().isEmpty());
-  QCOMPARE(target.qprinter().resolution(), kPrintResolution);
-  QCOMPARE(target.qprinter().colorMode(), QPrinter::GrayScale);
   Printer& printer = target.beginRun();
-  // A4 at 600 dpi less the margins of a printer.
+  // A4 at 600 dpi (kPrintResolution) less the margins of a printer.
   QVERIFY(printer.pageWidth() > 4600 && printer.pageWidth() < 4961);
   QVERIFY(printer.pageHeight() > 6700 && printer.pageHeight() < 7016);
   for (int s = 1; s <= 3; ++s) {
@@ -379,6 +378,34 @@ void TestQtSurface::pdfRunThatFailsLeavesTheOldFile() {
   target.finishRun(false);
   QCOMPARE(readAll(path), QByteArray("old sheets"));
   QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("sheets.pdf")});
+}
+
+// A printer gets each document as one job: a document of several pages
+// (an answer key, say) is one PDF of that many pages, handed over when it
+// ends; an aborted one is never handed over.
+void TestQtSurface::jobPerDocumentKeepsItsPages() {
+  QList<QByteArray> jobs;
+  QStringList titles;
+  QtPrinter printer(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(4, 4, 4, 4)),
+                    QPrinter::GrayScale, store_, QtPrinter::Documents::JobPerSheet,
+                    [&](const QByteArray& pdf, const DocumentTitle& title) {
+                      jobs << pdf;
+                      titles << QString::fromStdString(title.text());
+                    });
+  printer.beginDoc(DocumentTitle{"hissan test", 1, 2});
+  printer.canvas().stretchPicture(41, {100, 100, 700, 300});
+  printer.endDoc();
+  printer.beginDoc(DocumentTitle{"hissan test", 2, 2});
+  printer.canvas().stretchPicture(41, {100, 100, 700, 300});
+  printer.newPage();
+  printer.canvas().stretchPicture(42, {100, 100, 700, 300});
+  printer.endDoc();
+  printer.beginDoc(DocumentTitle{"hissan test", 3, 3});
+  printer.abortDoc();
+  QCOMPARE(titles, (QStringList{QStringLiteral("hissan test 1/2"), QStringLiteral("hissan test 2/2")}));
+  QCOMPARE(countMatches(jobs[0], "/Type\\s*/Page[^s]"), 1);
+  QCOMPARE(countMatches(jobs[1], "/Type\\s*/Page[^s]"), 2);
+  QCOMPARE(printer.documentsDelivered(), 2);
 }
 
 void TestQtSurface::pdfPreflightRefusesAnUnwritablePath() {

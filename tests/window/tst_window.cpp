@@ -15,6 +15,7 @@
 #include <QMenu>
 #include <functional>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -54,10 +55,14 @@ class RecordingTarget final : public PrintTarget {
  public:
   ProbePrinter printer;
   QString preflightMessage;
+  bool preflightThrows = false;
   int runs = 0, completed = 0, discarded = 0, setups = 0;
   bool key = false;  // what the set-up dialog's 解答 tab would say
 
-  QString preflight() override { return preflightMessage; }
+  QString preflight() override {
+    if (preflightThrows) throw std::runtime_error("the printing system fell over");
+    return preflightMessage;
+  }
   Printer& beginRun() override {
     ++runs;
     return printer;
@@ -85,7 +90,11 @@ class RecordingTarget final : public PrintTarget {
 class RecordingNotifier final : public Notifier {
  public:
   QStringList messages;
-  void warn(QWidget*, const QString&, const QString& text) override { messages << text; }
+  bool cursorWasRestored = true;  // no wait cursor over any message
+  void warn(QWidget*, const QString&, const QString& text) override {
+    messages << text;
+    cursorWasRestored = cursorWasRestored && QGuiApplication::overrideCursor() == nullptr;
+  }
 };
 
 std::string slotText(const Category& c) { return std::string(c.caption.empty() ? c.id : c.caption); }
@@ -137,6 +146,7 @@ class TestWindow : public QObject {
   void emptiedSheetsBoxPrintsOne();
   void preflightFailureShowsMessage();
   void printErrorShowsMessageAndDiscards();
+  void failingPressLeavesTheWindowUsable();
   void cancelStopsAfterTheSheet();
   void longPressShowsProgress();
   void onePressAtATime();
@@ -559,6 +569,24 @@ void TestWindow::printErrorShowsMessageAndDiscards() {
   QCOMPARE(target->completed, 0);
   QCOMPARE(target->printer.recording.count(DrawOp::End), 0);
   QVERIFY(!form->pressing());
+  QVERIFY(notifier->cursorWasRestored);
+}
+
+// A press that fails where nothing expects it still ends: the message
+// shows, and the next press prints.
+void TestWindow::failingPressLeavesTheWindowUsable() {
+  target->preflightThrows = true;
+  press("BitBtn21");
+  QCOMPARE(notifier->messages.size(), 1);
+  QVERIFY2(notifier->messages.front().contains(QStringLiteral("the printing system fell over")),
+           qPrintable(notifier->messages.front()));
+  QVERIFY(notifier->cursorWasRestored);
+  QVERIFY(!form->pressing());
+  QVERIFY(QGuiApplication::overrideCursor() == nullptr);
+  target->preflightThrows = false;
+  press("BitBtn21");
+  QCOMPARE(target->runs, 1);
+  QCOMPARE(target->completed, 1);
 }
 
 void TestWindow::cancelStopsAfterTheSheet() {

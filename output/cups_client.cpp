@@ -1,0 +1,227 @@
+// SPDX-FileCopyrightText: 2026 The hissan developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "output/cups_client.h"
+
+#include <cups/cups.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <memory>
+
+namespace hissan {
+
+namespace {
+
+using Kind = PrintFailure::Kind;
+
+constexpr int kConnectMilliseconds = 5000;
+constexpr std::size_t kChunkBytes = 64 * 1024;
+
+struct IppFree {
+  void operator()(ipp_t* ipp) const { ippDelete(ipp); }
+};
+using Ipp = std::unique_ptr<ipp_t, IppFree>;
+
+// "office/duplex" is the instance "duplex" of the queue "office".
+std::string queueOf(const std::string& printer) { return printer.substr(0, printer.find('/')); }
+
+std::string printerUri(const std::string& queue) {
+  char uri[HTTP_MAX_URI];
+  httpAssembleURIf(HTTP_URI_CODING_ALL, uri, sizeof uri, "ipp", nullptr, "localhost", ippPort(), "/printers/%s",
+                   queue.c_str());
+  return uri;
+}
+
+std::string systemText() {
+  std::string text = ippErrorString(cupsLastError());
+  if (const char* said = cupsLastErrorString(); said != nullptr && *said != '\0' && text != said) {
+    text += ": ";
+    text += said;
+  }
+  return text;
+}
+
+std::string joined(const std::vector<std::string>& names) {
+  std::string list;
+  for (const std::string& n : names) list += (list.empty() ? "" : " ") + n;
+  return list.empty() ? "(none)" : list;
+}
+
+}  // namespace
+
+CupsSession::CupsSession() {
+  const std::string server = cupsServer();
+  http_ = httpConnect2(server.c_str(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1, kConnectMilliseconds,
+                       nullptr);
+  if (http_ == nullptr) {
+    throw OutputError(PrintFailure{.kind = Kind::SchedulerDown, .subject = server, .detail = "nothing answers at " + server});
+  }
+  // Checked every half second, so that the deadline holds to that.
+  httpSetTimeout(http_, 0.5, &CupsSession::keepWaiting, &wait_);
+}
+
+CupsSession::~CupsSession() { httpClose(http_); }
+
+int CupsSession::keepWaiting(http_t*, void* data) {
+  auto* wait = static_cast<Wait*>(data);
+  wait->expired = std::chrono::steady_clock::now() >= wait->deadline;
+  return wait->expired ? 0 : 1;
+}
+
+void CupsSession::arm() {
+  wait_.deadline = std::chrono::steady_clock::now() + std::chrono::seconds(kCupsAnswerSeconds);
+  wait_.expired = false;
+}
+
+OutputError CupsSession::lastFailure(const std::string& printer) const {
+  const ipp_status_t status = cupsLastError();
+  PrintFailure f{.kind = Kind::JobRefused, .subject = printer, .detail = systemText()};
+  if (wait_.expired) {
+    f.kind = Kind::SchedulerSilent;
+    f.detail = "no answer within " + std::to_string(kCupsAnswerSeconds) + " seconds";
+  } else if (status == IPP_STATUS_ERROR_NOT_ACCEPTING_JOBS) {
+    f.kind = Kind::PrinterRejecting;
+  } else if (status == IPP_STATUS_ERROR_NOT_FOUND) {
+    f.kind = Kind::UnknownPrinter;
+  } else if (status == IPP_STATUS_ERROR_SERVICE_UNAVAILABLE || status == IPP_STATUS_ERROR_INTERNAL) {
+    // The connection broke or could not be made again.
+    f.kind = Kind::SchedulerLost;
+  }
+  return OutputError(std::move(f));
+}
+
+OutputError CupsSession::refusal(const std::string& printer) {
+  const OutputError first = lastFailure(printer);
+  const Kind kind = first.failure().kind;
+  if (kind != Kind::JobRefused && kind != Kind::SchedulerLost) return first;
+  // The answer to a refused job can be vague ("internal error: No such
+  // file or directory" for a queue deleted since); the queue's own state
+  // tells what happened, or the scheduler's silence does.
+  try {
+    const std::optional<PrinterState> state = this->printer(queueOf(printer));
+    if (!state) return OutputError(PrintFailure{.kind = Kind::UnknownPrinter, .subject = printer, .detail = {}});
+    if (!state->accepting) {
+      return OutputError(PrintFailure{.kind = Kind::PrinterRejecting, .subject = printer, .detail = state->message});
+    }
+  } catch (const OutputError& now) {
+    return now;
+  }
+  return first;
+}
+
+std::vector<std::string> CupsSession::printers() {
+  Ipp request(ippNewRequest(IPP_OP_CUPS_GET_PRINTERS));
+  ippAddString(request.get(), IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", nullptr, "printer-name");
+  arm();
+  Ipp response(cupsDoRequest(http_, request.release(), "/"));
+  std::vector<std::string> names;
+  if (cupsLastError() == IPP_STATUS_ERROR_NOT_FOUND && !wait_.expired) return names;  // no queue at all
+  if (!response || cupsLastError() > IPP_STATUS_OK_CONFLICTING) throw lastFailure({});
+  for (ipp_attribute_t* a = ippFindAttribute(response.get(), "printer-name", IPP_TAG_NAME); a != nullptr;
+       a = ippFindNextAttribute(response.get(), "printer-name", IPP_TAG_NAME)) {
+    names.emplace_back(ippGetString(a, 0, nullptr));
+  }
+  return names;
+}
+
+std::string CupsSession::defaultPrinter() {
+  arm();
+  // Also honours LPDEST, PRINTER and the user's lpoptions, as every CUPS
+  // program does.
+  if (const char* name = cupsGetDefault2(http_)) return name;
+  if (cupsLastError() == IPP_STATUS_ERROR_NOT_FOUND && !wait_.expired) return {};
+  throw lastFailure({});
+}
+
+std::optional<PrinterState> CupsSession::printer(const std::string& queue) {
+  Ipp request(ippNewRequest(IPP_OP_GET_PRINTER_ATTRIBUTES));
+  ippAddString(request.get(), IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, printerUri(queue).c_str());
+  static const char* const kWanted[] = {"printer-state", "printer-is-accepting-jobs", "printer-state-message"};
+  ippAddStrings(request.get(), IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", 3, nullptr, kWanted);
+  arm();
+  Ipp response(cupsDoRequest(http_, request.release(), "/"));
+  if (cupsLastError() == IPP_STATUS_ERROR_NOT_FOUND && !wait_.expired) return std::nullopt;
+  if (!response || cupsLastError() > IPP_STATUS_OK_CONFLICTING) throw lastFailure(queue);
+  PrinterState state{.name = queue, .stopped = false, .accepting = true, .message = {}};
+  if (ipp_attribute_t* a = ippFindAttribute(response.get(), "printer-state", IPP_TAG_ENUM)) {
+    state.stopped = ippGetInteger(a, 0) == IPP_PSTATE_STOPPED;
+  }
+  if (ipp_attribute_t* a = ippFindAttribute(response.get(), "printer-is-accepting-jobs", IPP_TAG_BOOLEAN)) {
+    state.accepting = ippGetBoolean(a, 0) != 0;
+  }
+  if (ipp_attribute_t* a = ippFindAttribute(response.get(), "printer-state-message", IPP_TAG_ZERO)) {
+    state.message = ippGetString(a, 0, nullptr);
+  }
+  return state;
+}
+
+PrinterState CupsSession::usablePrinter(const std::string& name) {
+  std::string chosen = name.empty() ? defaultPrinter() : name;
+  const auto fail = [&](Kind kind, std::string detail) {
+    return OutputError(PrintFailure{.kind = kind, .subject = chosen, .detail = std::move(detail)});
+  };
+  std::optional<PrinterState> state;
+  if (!chosen.empty()) state = printer(queueOf(chosen));
+  if (!state) {
+    const std::vector<std::string> all = printers();
+    if (all.empty()) throw fail(Kind::NoPrinter, {});
+    throw fail(chosen.empty() ? Kind::NoDefaultPrinter : Kind::UnknownPrinter, "printers: " + joined(all));
+  }
+  state->name = chosen;
+  if (!state->accepting) throw fail(Kind::PrinterRejecting, state->message);
+  if (state->stopped) throw fail(Kind::PrinterStopped, state->message);
+  return *state;
+}
+
+void CupsSession::cancel(const std::string& queue, int job) {
+  if (wait_.expired || cupsLastError() == IPP_STATUS_ERROR_SERVICE_UNAVAILABLE) return;  // nobody to tell
+  arm();
+  cupsCancelJob2(http_, queue.c_str(), job, 0);
+}
+
+// Asked by hand: cupsCreateJob looks the queue up again on a connection of
+// its own, which waits a minute at a time on a scheduler that hangs.
+int CupsSession::createJob(const std::string& queue, const std::string& title, const CupsOptions& options) {
+  cups_option_t* list = nullptr;
+  int count = 0;
+  for (const auto& [name, value] : options) count = cupsAddOption(name.c_str(), value.c_str(), count, &list);
+  Ipp request(ippNewRequest(IPP_OP_CREATE_JOB));
+  ippAddString(request.get(), IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, printerUri(queue).c_str());
+  ippAddString(request.get(), IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr, cupsUser());
+  ippAddString(request.get(), IPP_TAG_OPERATION, IPP_TAG_NAME, "job-name", nullptr, title.c_str());
+  cupsEncodeOptions2(request.get(), count, list, IPP_TAG_OPERATION);
+  cupsEncodeOptions2(request.get(), count, list, IPP_TAG_JOB);
+  cupsFreeOptions(count, list);
+  arm();
+  Ipp response(cupsDoRequest(http_, request.release(), ("/printers/" + queue).c_str()));
+  if (!response || cupsLastError() > IPP_STATUS_OK_CONFLICTING) return 0;
+  ipp_attribute_t* id = ippFindAttribute(response.get(), "job-id", IPP_TAG_INTEGER);
+  return id != nullptr ? ippGetInteger(id, 0) : 0;
+}
+
+void CupsSession::submit(const std::string& printer, const std::string& title, const CupsOptions& options,
+                         const char* pdf, std::size_t size) {
+  const std::string queue = queueOf(printer);
+  const int job = createJob(queue, title, options);
+  if (job == 0) throw refusal(printer);
+  const auto failed = [&] {
+    const OutputError error = refusal(printer);
+    cancel(queue, job);
+    return error;
+  };
+  arm();
+  if (cupsStartDocument(http_, queue.c_str(), job, title.c_str(), CUPS_FORMAT_PDF, 1) != HTTP_STATUS_CONTINUE) {
+    throw failed();
+  }
+  for (std::size_t done = 0; done < size; done += kChunkBytes) {
+    arm();
+    if (cupsWriteRequestData(http_, pdf + done, std::min(kChunkBytes, size - done)) != HTTP_STATUS_CONTINUE) {
+      throw failed();
+    }
+  }
+  arm();
+  if (cupsFinishDocument(http_, queue.c_str()) > IPP_STATUS_OK_CONFLICTING) throw failed();
+}
+
+}  // namespace hissan
