@@ -13,7 +13,7 @@
 # Installs texlive-latex-base, -science, -plain-generic, -games when missing.
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-hissan="${1:-$here/build/release/hissan}"
+hissan="$(realpath "${1:-$here/build/release/hissan}")"
 rounds="${2:-11}"
 [[ -x "$hissan" ]] || { echo "classset_bench: no program at $hissan (build it first)" >&2; exit 1; }
 source "$here/bench/timing.sh"

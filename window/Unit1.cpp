@@ -12,7 +12,6 @@
 #include <QProgressDialog>
 #include <QProxyStyle>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QScreen>
 #include <QStyle>
 #include <QTimer>
@@ -189,7 +188,7 @@ void TForm1::buildOptions() {
   CheckBox3->setFont(cut);
   CheckBox1 = check("CheckBox1", "答え", 227, 65, kFixedSys, false);
   CheckBox1->setToolTip(QString::fromUtf8("用紙の下に答えを印刷します。途中の計算までのせた解答は、"
-                                          "「プリンタ」の画面のオプション（Options >>）の「解答」タブで選べます。"));
+                                          "「プリンタ」の画面の「オプション >>」を開いた「解答」タブで選べます。"));
 }
 
 void TForm1::buildPresetsAndTools() {

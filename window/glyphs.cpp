@@ -4,7 +4,6 @@
 
 #include <QFont>
 #include <QPainter>
-#include <QPainterPath>
 #include <QPen>
 #include <QString>
 #include <algorithm>

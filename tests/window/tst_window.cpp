@@ -10,7 +10,6 @@
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QToolButton>
 #include <QtTest>
 #include <QMenu>
 #include <functional>
