@@ -101,8 +101,7 @@ void drawKeyCell(AppState& state, DrawingSurface& surface, const KeyLayout& layo
 void printAnswerKey(AppState& state, Printer& printer, bool answerStrip, const KeyRun& run) {
   const std::int32_t sheets = state.sheetCount;
   if (sheets <= 0) return;
-  printer.beginDoc(DocumentTitle{run.title + " 解答"});
-  try {
+  printDocument(printer, DocumentTitle{run.title + " 解答"}, [&] {
     for (std::int32_t s = 1; s <= sheets; ++s) {
       const SheetMetrics sheet = computeSheetMetrics(state, printer.pageWidth(), printer.pageHeight(), answerStrip);
       const std::vector<KeyCell> cells = keyCells(state, sheet, s, run.guesses);
@@ -111,17 +110,9 @@ void printAnswerKey(AppState& state, Printer& printer, bool answerStrip, const K
         if (s > 1 || page > 1) printer.newPage();
         drawKeyPage(state, printer, layout, cells, keyHeading(run.title, s, sheets, layout, page), page);
       }
-      if (run.afterSheet && !run.afterSheet(s, sheets)) break;
+      if (run.afterSheet && !run.afterSheet(s, sheets)) return;
     }
-    printer.endDoc();
-  } catch (...) {
-    // The first failure is the one to report.
-    try {
-      printer.abortDoc();
-    } catch (...) {
-    }
-    throw;
-  }
+  });
 }
 
 }  // namespace hissan

@@ -62,19 +62,8 @@ void Button1Click(AppState& state, Printer& printer, const SheetOptions& options
   for (std::int32_t s = 1; s <= sheets; ++s) {
     const SheetMetrics metrics =
         computeSheetMetrics(state, printer.pageWidth(), printer.pageHeight(), options.answers);
-    printer.beginDoc(DocumentTitle{run.title, s, sheets});
-    try {
-      drawSheet(state, printer.canvas(), metrics, options, s);
-      printer.endDoc();
-    } catch (...) {
-      // The first failure is the one to report; a failing abort must not
-      // replace it.
-      try {
-        printer.abortDoc();
-      } catch (...) {
-      }
-      throw;
-    }
+    printDocument(printer, DocumentTitle{run.title, s, sheets},
+                  [&] { drawSheet(state, printer.canvas(), metrics, options, s); });
     if (run.afterSheet && !run.afterSheet(s, sheets)) return;
   }
   if (run.key) printAnswerKey(state, printer, options.answers, KeyRun{run.title, run.keyGuesses, run.afterKeySheet});

@@ -87,4 +87,22 @@ class Printer {
   virtual DrawingSurface& canvas() = 0;
 };
 
+// One document: draw runs between beginDoc and endDoc. Anything thrown on
+// the way aborts the document and propagates; a failing abort does not
+// replace the first failure, which is the one to report.
+template <typename Draw>
+void printDocument(Printer& printer, const DocumentTitle& title, Draw&& draw) {
+  printer.beginDoc(title);
+  try {
+    draw();
+    printer.endDoc();
+  } catch (...) {
+    try {
+      printer.abortDoc();
+    } catch (...) {
+    }
+    throw;
+  }
+}
+
 }  // namespace hissan
