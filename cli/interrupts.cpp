@@ -3,40 +3,54 @@
 #include "cli/interrupts.h"
 
 #include <csignal>
+#include <ctime>
+#include <initializer_list>
+#include <pthread.h>
 
 namespace hissan::cli {
 
 namespace {
 
-constexpr int kSignals[] = {SIGINT, SIGTERM, SIGHUP};
-
-// A signal handler can only leave a note where the program will look.
-volatile std::sig_atomic_t caught = 0;
-struct sigaction before[3];
-
-void note(int signal) {
-  caught = signal;
-  // The next one is not asked twice.
-  struct sigaction plain {};
-  plain.sa_handler = SIG_DFL;
-  ::sigaction(signal, &plain, nullptr);
+sigset_t theSignals() {
+  sigset_t set;
+  sigemptyset(&set);
+  for (const int s : {SIGINT, SIGTERM, SIGHUP}) sigaddset(&set, s);
+  return set;
 }
 
 }  // namespace
 
+// The signals are blocked in the thread that makes this object, before any
+// other thread exists, and so in every thread started later (the font
+// thread, Qt's pool): none of them can take a signal away from the run,
+// which finds it pending whenever it asks. After the first one, a second
+// signal ends the program at once.
 Interrupts::Interrupts() {
-  caught = 0;
-  struct sigaction handler {};
-  handler.sa_handler = note;
-  sigemptyset(&handler.sa_mask);
-  for (int i = 0; i < 3; ++i) ::sigaction(kSignals[i], &handler, &before[i]);
+  const sigset_t set = theSignals();
+  pthread_sigmask(SIG_BLOCK, &set, &before_);
 }
 
 Interrupts::~Interrupts() {
-  for (int i = 0; i < 3; ++i) ::sigaction(kSignals[i], &before[i], nullptr);
+  if (caught_ == 0) {
+    // One may still have come after the last look; it ends the program now,
+    // as it would have without us (the run's output is complete by then).
+    pthread_sigmask(SIG_SETMASK, &before_, nullptr);
+  }
 }
 
-int Interrupts::signal() const { return caught; }
+int Interrupts::signal() const {
+  if (caught_ != 0) return caught_;
+  const sigset_t set = theSignals();
+  const timespec now{};
+  const int s = sigtimedwait(&set, nullptr, &now);
+  if (s > 0) {
+    caught_ = s;
+    // The next one is not asked twice: this thread takes it, with the
+    // signal's own action.
+    pthread_sigmask(SIG_UNBLOCK, &set, nullptr);
+  }
+  return caught_;
+}
 
 const char* Interrupts::name(int signal) {
   switch (signal) {
