@@ -26,8 +26,8 @@ cases=(
   "2-any 8 12 15 --no-name"
 )
 differ=0
-for spec in "${cases[@]}"; do
-  read -r category seed rows columns options <<<"$spec"
+for row in "${cases[@]}"; do
+  read -r category seed rows columns options <<<"$row"
   args=(print "$category" --seed "$seed" --rows "$rows" --columns "$columns" --sheets 2 $options)
   for kind in old new; do
     bin="${!kind}"
@@ -44,6 +44,6 @@ for spec in "${cases[@]}"; do
     ae="$(compare -metric AE "$page" "${page/old-/new-}" null: 2>&1 || true)"
     if [[ "$ae" != 0 ]]; then verdict="$verdict; $(basename "$page") AE=$ae"; differ=1; fi
   done
-  printf '%-45s %s\n' "$spec" "$verdict"
+  printf '%-45s %s\n' "$row" "$verdict"
 done
 exit "$differ"
