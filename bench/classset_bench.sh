@@ -36,12 +36,7 @@ work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 cd "$work"
 
-# 600 problems: two seeded sets of the 3-digit ÷ 1-digit category.
-{
-  echo "divisor,dividend"
-  for seed in 1 2; do "$hissan" generate 3-3q-any --seed "$seed" | awk -F, 'NR > 1 { print $2 "," $3 }'; done
-} | head -601 >problems.csv
-(($(wc -l <problems.csv) == 601)) || { echo "classset_bench: could not generate 600 problems" >&2; exit 1; }
+class_set_problems "$hissan" problems.csv || exit 1
 
 # One LaTeX document per package: a page of 4 x 5 problems per sheet.
 # $1: package, $2: awk body printing one problem from $1 (divisor), $2 (dividend).

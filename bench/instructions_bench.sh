@@ -24,14 +24,12 @@ cleanup() {
   rm -rf "$work"
 }
 trap cleanup EXIT
+source "$here/bench/timing.sh"
 keep="${KEEP:-}"
 [[ -n "$keep" ]] && mkdir -p "$keep"
 
 # The same 600 problems as bench/classset_bench.sh.
-{
-  echo "divisor,dividend"
-  for seed in 1 2; do "$hissan" generate 3-3q-any --seed "$seed" | awk -F, 'NR > 1 { print $2 "," $3 }'; done
-} | head -601 >"$work/problems.csv"
+class_set_problems "$hissan" "$work/problems.csv" || exit 1
 
 if command -v Xvfb >/dev/null; then
   exec 3>"$work/display"

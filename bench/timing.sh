@@ -48,3 +48,13 @@ cpu_ms() {
     echo "-"
   fi
 }
+
+# class_set_problems HISSAN FILE: the class set's 600 problems (two seeded
+# sets of three-digit ÷ one-digit) as a problems file, the same every time.
+class_set_problems() {
+  {
+    echo "divisor,dividend"
+    for seed in 1 2; do "$1" generate 3-3q-any --seed "$seed" | awk -F, 'NR > 1 { print $2 "," $3 }'; done
+  } | head -601 >"$2"
+  (($(wc -l <"$2") == 601)) || { echo "could not generate the 600 problems of the class set" >&2; return 1; }
+}

@@ -6,9 +6,7 @@
 #include "printing/sheet_layout.h"
 
 namespace hissan {
-namespace {
 
-// Draws `count` digits of value, most significant first, from x onwards.
 void drawDigitsFrom(AppState& state, DrawingSurface& surface, std::int32_t value, std::int32_t count,
                     std::int32_t x, std::int32_t y) {
   std::int32_t power = 1;
@@ -20,8 +18,6 @@ void drawDigitsFrom(AppState& state, DrawingSurface& surface, std::int32_t value
     x += state.digitHeight;
   }
 }
-
-}  // namespace
 
 void print02Click(AppState& state) {
   const PictureSlot slot = digitPictureSlot(state.digitValue);

@@ -30,6 +30,12 @@ void print01Click(AppState& state, DrawingSurface& surface);
 // the cell (x, y) - (x + digitWidth, y + digitHeight).
 void drawDigit(AppState& state, DrawingSurface& surface, std::int32_t value, std::int32_t x, std::int32_t y);
 
+// A number of `count` digits (leading zeros drawn when value has fewer),
+// most significant first, each with drawDigit: the first at x, each next one
+// digitHeight further right.
+void drawDigitsFrom(AppState& state, DrawingSurface& surface, std::int32_t value, std::int32_t count,
+                    std::int32_t x, std::int32_t y);
+
 // Divisor 0..9999, right-aligned: the units digit's cell starts at
 // unitsLeft. Anything outside that range draws nothing.
 void drawDivisorDigits(AppState& state, DrawingSurface& surface, std::int32_t value, std::int32_t unitsLeft,

@@ -11,15 +11,12 @@
 namespace hissan {
 namespace {
 
-// A row of the working: its digits right-aligned on the units column.
+// A row of the working: its digits right-aligned on the units column (the
+// columns are one digit step apart, as the digits of a number are).
 void drawRowNumber(AppState& state, DrawingSurface& surface, const KeyCellGeometry& g, std::int32_t value,
                    std::int32_t unitsColumn, std::int32_t row) {
-  const std::string digits = std::to_string(value);
-  const auto count = static_cast<std::int32_t>(digits.size());
-  for (std::int32_t i = 0; i < count; ++i) {
-    const std::int32_t column = unitsColumn - (count - 1 - i);
-    drawDigit(state, surface, digits[static_cast<std::size_t>(i)] - '0', g.columnLeft(column), g.rowTop(row));
-  }
+  const std::int32_t count = digitCount(value, 10);
+  drawDigitsFrom(state, surface, value, count, g.columnLeft(unitsColumn - count + 1), g.rowTop(row));
 }
 
 // The bar under each product: 2 pixels above the next row, as the bar over

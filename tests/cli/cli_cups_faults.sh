@@ -22,15 +22,6 @@ trap 'mend; rm -rf "$scratch"' EXIT
 
 sent_jobs() { grep -c 'Send-Document successful-ok' "$access_log" 2>/dev/null; }
 
-# Waits (bounded) until the process has stopped itself after its sheet.
-wait_stopped() {
-  for _ in $(seq 200); do
-    [[ "$(awk '{ print $3 }' "/proc/$1/stat" 2>/dev/null)" == T ]] && return 0
-    sleep 0.1
-  done
-  return 1
-}
-
 # before | after sheet 3 of 20 | status | stderr (extended regex) | jobs
 # ("-" where nothing is done; every run prints "Ⅲ÷Ⅱ" to the test queue
 # unless the command names another output).

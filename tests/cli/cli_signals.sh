@@ -6,15 +6,6 @@
 # in the folder. (A printer run is interrupted in cli_cups_faults.sh.)
 source "$(dirname "$0")/../support/helpers.bash"
 
-# Waits (bounded) until the process has stopped itself after its sheet.
-wait_stopped() {
-  for _ in $(seq 200); do
-    [[ "$(awk '{ print $3 }' "/proc/$1/stat" 2>/dev/null)" == T ]] && return 0
-    sleep 0.1
-  done
-  return 1
-}
-
 # signal | status | output
 cases=("INT|130|pdf" "TERM|143|pdf" "HUP|129|pdf" "TERM|143|trace" "INT|130|trace")
 

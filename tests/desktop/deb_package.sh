@@ -27,16 +27,8 @@ cleanup() {
 }
 trap cleanup EXIT
 trap 'exit 130' INT TERM
-failures=0
-fail() {
-  echo "FAIL: $*" >&2
-  failures=$((failures + 1))
-}
-check() {
-  local what="$1"
-  shift
-  "$@" || fail "$what"
-}
+# shellcheck source=../support/checks.bash
+source "$(dirname "$0")/../support/checks.bash"
 quiet() {
   local out
   out="$("$@" 2>&1)" || { echo "$out" >&2; return 1; }
@@ -86,8 +78,4 @@ while read -r path; do
 done <"$scratch/files"
 ours=0
 
-if ((failures > 0)); then
-  echo "$failures failure(s)" >&2
-  exit 1
-fi
-echo "all passed"
+finish

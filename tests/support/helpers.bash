@@ -1,45 +1,29 @@
 # SPDX-FileCopyrightText: 2026 The hissan developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Shared by the test scripts (tests/*/*.sh): the program under test, a scratch
-# folder and a failure counter. Sourced, never run on its own.
+# folder and the checks of checks.bash. Sourced, never run on its own.
 set -uo pipefail
 hissan="${1:?usage: bash $(basename "$0") /path/to/hissan}"
 [[ -x "$hissan" ]] || { echo "not executable: $hissan" >&2; exit 1; }
 scratch="$(mktemp -d)"
 trap 'rm -rf "$scratch"' EXIT
-failures=0
-
-fail() {
-  echo "FAIL: $*" >&2
-  failures=$((failures + 1))
-}
-
-# check DESCRIPTION COMMAND...: the command must succeed.
-check() {
-  local what="$1"
-  shift
-  "$@" || fail "$what"
-}
-
-# check_not DESCRIPTION COMMAND...: the command must fail.
-check_not() {
-  local what="$1"
-  shift
-  if "$@"; then fail "$what"; fi
-}
-
-finish() {
-  if ((failures > 0)); then
-    echo "$failures failure(s)" >&2
-    exit 1
-  fi
-  echo "all passed"
-}
+# shellcheck source=checks.bash
+source "$(dirname "${BASH_SOURCE[0]}")/checks.bash"
 
 # Runs hissan, keeping stdout, stderr and the exit status.
 run() {
   "$hissan" "$@" >"$scratch/out" 2>"$scratch/err"
   status=$?
+}
+
+# wait_stopped PID: waits (bounded) until the process has stopped itself,
+# as HISSAN_TEST_STOP_AFTER_SHEET makes it do after that sheet.
+wait_stopped() {
+  for _ in $(seq 200); do
+    [[ "$(awk '{ print $3 }' "/proc/$1/stat" 2>/dev/null)" == T ]] && return 0
+    sleep 0.1
+  done
+  return 1
 }
 
 pdf_pages() { pdfinfo "$1" 2>/dev/null | awk '/^Pages:/ {print $2}'; }
