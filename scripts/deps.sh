@@ -15,7 +15,7 @@ run_packages=(
 )
 test_packages=(
   cups cups-bsd printer-driver-cups-pdf xvfb xauth x11-apps poppler-utils imagemagick time
-  desktop-file-utils appstream reuse dpkg-dev file
+  desktop-file-utils appstream reuse dpkg-dev file lintian
 )
 
 wanted=("${run_packages[@]}")

@@ -2,8 +2,9 @@
 # SPDX-FileCopyrightText: 2026 The hissan developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The Debian package, for real: builds it from the build tree (CPack),
-# installs it with apt, runs and checks what it installed, removes it again
-# and checks that nothing of it is left. Needs root (skipped otherwise).
+# has lintian check it, installs it with apt, runs and checks what it
+# installed, removes it again and checks that nothing of it is left. Needs
+# root (skipped otherwise).
 # However it ends, the package does not stay installed.
 # Usage: deb_package.sh BUILD_DIR APP_ID
 set -uo pipefail
@@ -44,6 +45,13 @@ for package in fonts-klee fonts-ipafont-gothic fonts-ipafont-mincho fonts-rocknr
   libqt6widgets6 libqt6printsupport6 libqt6svg6 libc6; do
   [[ ", $depends," == *", $package"[\ ,]* ]] || fail "the package depends on $package (Depends: $depends)"
 done
+# Debian's own checker: the package as Debian expects one. Only its status
+# counts; as root it also warns on stderr that it runs as root.
+if command -v lintian >/dev/null; then
+  check "lintian finds no error or warning" quiet lintian --fail-on error,warning "$deb"
+else
+  fail "lintian is missing (scripts/deps.sh test installs it)"
+fi
 
 # Install, as a user would.
 ours=1
@@ -60,7 +68,8 @@ check "the installed metainfo is valid" quiet appstreamcli validate --no-net "/u
 for icon in "scalable/apps/$id.svg" "48x48/apps/$id.png" "256x256/apps/$id.png"; do
   check "the icon $icon is in the theme" grep -qx "/usr/share/icons/hicolor/$icon" "$scratch/files"
 done
-for file in /usr/share/man/man1/hissan.1.gz /usr/share/bash-completion/completions/hissan /usr/share/doc/hissan/copyright; do
+for file in /usr/share/man/man1/hissan.1.gz /usr/share/bash-completion/completions/hissan /usr/share/doc/hissan/copyright \
+  /usr/share/doc/hissan/changelog.gz; do
   check "the package has $file" grep -qx "$file" "$scratch/files"
 done
 
