@@ -2,8 +2,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "output/qt_printer.h"
 
+#include <QDialogButtonBox>
 #include <QPageLayout>
 #include <QPrintDialog>
+#include <QPushButton>
 #include <QPrintEngine>
 #include <QPrinter>
 #include <cups/cups.h>
@@ -314,6 +316,11 @@ bool QtPrintTarget::setup(QWidget* parent) {
   dialog.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
   QWidget* keyTab = makeKeyOptionTab(answerKey_);  // the dialog takes it over
   dialog.setOptionTabs({keyTab});
+  // The dialog only chooses where and how later presses print; its button
+  // must not promise a print ("印刷(P)") that never comes.
+  if (auto* buttons = dialog.findChild<QDialogButtonBox*>(QString(), Qt::FindDirectChildrenOnly)) {
+    if (QPushButton* confirm = buttons->button(QDialogButtonBox::Ok)) confirm->setText(QStringLiteral("OK"));
+  }
   if (dialog.exec() != QDialog::Accepted) return false;
   answerKey_ = keyOptionTicked(*keyTab);
   if (settings_->outputFormat() == QPrinter::PdfFormat) {
