@@ -185,7 +185,11 @@ void TestWindowCups::failures_data() {
   QTest::addColumn<QString>("afterSheet3");
   QTest::addColumn<QString>("says");
   QTest::addColumn<QString>("sent");  // "" when the run never started
-  QTest::newRow("rejecting") << "reject" << "" << QStringLiteral("が印刷ジョブを受け付けていません") << "";
+  // It says how to mend it: the command, or the desktop's printer settings.
+  QTest::newRow("rejecting") << "reject" << ""
+                             << QStringLiteral("が印刷ジョブを受け付けていません。端末でコマンド「cupsaccept %1」")
+                                    .arg(queue())
+                             << "";
   QTest::newRow("stopped") << "disable" << "" << QStringLiteral("が停止しています") << "";
   QTest::newRow("no scheduler") << "absent" << "" << QStringLiteral("印刷システム（CUPS）が動いていません") << "";
   QTest::newRow("hung scheduler") << "freeze" << "" << QStringLiteral("印刷システム（CUPS）が応答しません") << "";
