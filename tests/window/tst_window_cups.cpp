@@ -14,6 +14,7 @@
 #include <QPrintEngine>
 #include <QPrinter>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QtTest>
 #include <cups/cups.h>
 #include <algorithm>
@@ -104,6 +105,11 @@ void breakWith(const QString& how) {
     QTest::qWait(500);
   }
   if (how == u"freeze") ::kill(cupsdPid(), SIGSTOP);
+  if (how == u"no default") {  // the user's default gone, wherever lpoptions put it
+    const QString home = qEnvironmentVariable("HOME");
+    QFile::remove(home + QStringLiteral("/lpoptions"));
+    QFile::remove(home + QStringLiteral("/.cups/lpoptions"));
+  }
   if (how == u"absent") {
     qputenv("CUPS_SERVER", QFile::encodeName(cupsFolder() + QStringLiteral("/no-such-socket")));
     cupsSetServer(nullptr);  // libcups reads the variable again
@@ -116,6 +122,7 @@ class TestWindowCups : public QObject {
   Q_OBJECT
  private:
   QByteArray server_;
+  QTemporaryDir user_;  // HOME and CUPS_SERVERROOT: the user's default printer
   TForm2 store_;
 
   void mend();
@@ -138,6 +145,15 @@ void TestWindowCups::initTestCase() {
     QSKIP("no test printer; run ./test, or scripts/services.sh start and source build/services.env");
   }
   server_ = qgetenv("CUPS_SERVER");
+  // The scheduler has no default: the presses print to this user's, set
+  // with lpoptions -d in a folder of the test's own (as root lpoptions
+  // writes CUPS_SERVERROOT's file, else HOME's), before libcups reads them.
+  QVERIFY(user_.isValid());
+  qputenv("HOME", QFile::encodeName(user_.path()));
+  qputenv("CUPS_SERVERROOT", QFile::encodeName(user_.path()));
+  qunsetenv("LPDEST");
+  qunsetenv("PRINTER");
+  mend();
 }
 
 void TestWindowCups::mend() {
@@ -145,6 +161,10 @@ void TestWindowCups::mend() {
   qputenv("CUPS_SERVER", server_);
   cupsSetServer(nullptr);
   QCOMPARE(QProcess::execute(QStringLiteral(HISSAN_SOURCE_DIR "/scripts/services.sh"), {QStringLiteral("revive")}), 0);
+  QProcess lpoptions;
+  lpoptions.setStandardOutputFile(QProcess::nullDevice());
+  lpoptions.start(QStringLiteral("lpoptions"), {QStringLiteral("-d"), queue()});
+  QVERIFY(lpoptions.waitForFinished() && lpoptions.exitCode() == 0);
 }
 
 QStringList TestWindowCups::press(int sheets, const QString& before, const QString& afterSheet3, qint64* took) {
@@ -191,6 +211,7 @@ void TestWindowCups::failures_data() {
                                     .arg(queue())
                              << "";
   QTest::newRow("stopped") << "disable" << "" << QStringLiteral("が停止しています") << "";
+  QTest::newRow("no default printer") << "no default" << "" << QStringLiteral("既定のプリンタが決まっていません") << "";
   QTest::newRow("no scheduler") << "absent" << "" << QStringLiteral("印刷システム（CUPS）が動いていません") << "";
   QTest::newRow("hung scheduler") << "freeze" << "" << QStringLiteral("印刷システム（CUPS）が応答しません") << "";
   QTest::newRow("queue removed") << "" << "remove" << QStringLiteral("が見つかりません") << "3 / 5";
