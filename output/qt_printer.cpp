@@ -15,6 +15,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <utility>
 
 #include "output/Unit2.h"
 #include "output/checked_file.h"
@@ -268,14 +269,29 @@ Printer& QtPrintTarget::beginFileRun() {
   const QPageLayout layout = chosen ? settings_->pageLayout() : pdfPageLayout(destination_.paper);
   run_ = std::make_unique<QtPrinter>(layout, chosen ? settings_->colorMode() : QPrinter::GrayScale, store_,
                                      QtPrinter::Documents::PagePerSheet,
-                                     [path = destination_.pdfPath.toStdString()](const QByteArray& data,
-                                                                                 const DocumentTitle&) {
-                                       CheckedFile file(path);
-                                       file.write(data.constData(), static_cast<std::size_t>(data.size()));
-                                       file.commit();
+                                     [this, path = destination_.pdfPath.toStdString()](const QByteArray& data,
+                                                                                       const DocumentTitle&) {
+                                       writePdf(data, path, replaceChosenPdf_);
+                                       replaceChosenPdf_ = false;
                                      });
   return *run_;
 }
+
+void QtPrintTarget::writePdf(const QByteArray& pdf, const std::string& chosen, bool mayReplace) {
+  CheckedFile file(chosen);
+  file.write(pdf.constData(), static_cast<std::size_t>(pdf.size()));
+  if (mayReplace) {
+    file.commit();
+    return;
+  }
+  const std::string written = file.commitBeside();
+  if (written != file.path()) {
+    notice_ = QStringLiteral("PDFファイル「%1」に保存しました。前のファイルはそのままです。")
+                  .arg(QString::fromStdString(written));
+  }
+}
+
+QString QtPrintTarget::takeNotice() { return std::exchange(notice_, QString()); }
 
 void QtPrintTarget::finishRun(bool completed) {
   if (!run_) return;
@@ -324,6 +340,7 @@ bool QtPrintTarget::setup(QWidget* parent) {
   if (dialog.exec() != QDialog::Accepted) return false;
   answerKey_ = keyOptionTicked(*keyTab);
   if (settings_->outputFormat() == QPrinter::PdfFormat) {
+    replaceChosenPdf_ = true;  // the dialog asked before it let an existing file be chosen
     destination_.kind = PrintDestination::Kind::PdfFile;
     destination_.pdfPath = settings_->outputFileName();
     destination_.paper = settings_->pageLayout().pageSize();

@@ -64,10 +64,11 @@ class HookedTarget final : public PrintTarget {
   }
   void finishRun(bool completed) override { real_.finishRun(completed); }
   bool setup(QWidget* parent) override { return real_.setup(parent); }
-  void preview(QWidget* parent, const QString& title, const std::function<void(Printer&)>& draw) override {
+  void preview(QWidget* parent, const QString& title, const PreviewDraw& draw) override {
     real_.preview(parent, title, draw);
   }
   bool answerKey() const override { return real_.answerKey(); }
+  QString takeNotice() override { return real_.takeNotice(); }
 
  private:
   QtPrintTarget& real_;
@@ -81,6 +82,7 @@ class RecordingNotifier final : public Notifier {
     messages << text;
     cursorWasRestored = cursorWasRestored && QGuiApplication::overrideCursor() == nullptr;
   }
+  void inform(QWidget*, const QString&, const QString& text) override { messages << text; }
 };
 
 QString queue() { return qEnvironmentVariable("HISSAN_TEST_PRINTER"); }
