@@ -272,7 +272,6 @@ Printer& QtPrintTarget::beginFileRun() {
                                      [this, path = destination_.pdfPath.toStdString()](const QByteArray& data,
                                                                                        const DocumentTitle&) {
                                        writePdf(data, path, replaceChosenPdf_);
-                                       replaceChosenPdf_ = false;
                                      });
   return *run_;
 }
@@ -280,11 +279,15 @@ Printer& QtPrintTarget::beginFileRun() {
 void QtPrintTarget::writePdf(const QByteArray& pdf, const std::string& chosen, bool mayReplace) {
   CheckedFile file(chosen);
   file.write(pdf.constData(), static_cast<std::size_t>(pdf.size()));
+  std::string written = file.path();
   if (mayReplace) {
     file.commit();
-    return;
+  } else {
+    written = file.commitBeside();
   }
-  const std::string written = file.commitBeside();
+  // Once this program has written the file chosen (a press, or a print
+  // from the preview), no later press replaces it.
+  if (written == file.path() && chosen == destination_.pdfPath.toStdString()) replaceChosenPdf_ = false;
   if (written != file.path()) {
     notice_ = QStringLiteral("PDFファイル「%1」に保存しました。前のファイルはそのままです。")
                   .arg(QString::fromStdString(written));

@@ -153,8 +153,9 @@ class QtPrintTarget : public PrintTarget {
   CupsOptions options_;
   std::unique_ptr<QtPrinter> run_;
   bool answerKey_ = false;  // the set-up dialog's 解答 tab, kept for the session
-  // The PDF file chosen may be replaced once: the dialog asked about it, the
-  // command line named it. Later runs never replace a file.
+  // The PDF file chosen may be replaced until this program has written it:
+  // the dialog asked about it, the command line named it. After that no run
+  // replaces a file.
   bool replaceChosenPdf_ = true;
   QString notice_;
 };

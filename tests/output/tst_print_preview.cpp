@@ -179,6 +179,10 @@ void TestPrintPreview::itsPrintDialogChoosesTheKey() {
   QCOMPARE(shownAfter, 4);
   QCOMPARE(pagesOf(destination.pdfPath), 4);
   QVERIFY(!target.answerKey());  // the presses keep their own choice
+  // The file the preview wrote is no press's to replace.
+  press(target);
+  QCOMPARE(pagesOf(destination.pdfPath), 4);
+  QCOMPARE(pagesOf(dir.filePath(QStringLiteral("sheets-2.pdf"))), 3);
 }
 
 // The file chosen is written by the first press (the dialog or the command
