@@ -3,6 +3,7 @@
 #include "output/checked_file.h"
 
 #include <fcntl.h>
+#include <stdio.h>  // renameat2
 #include <sys/random.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -146,22 +147,73 @@ std::string CheckedFile::nameVersion() {
   fail(EEXIST, "link");
 }
 
-void CheckedFile::commit() {
+void CheckedFile::prepareCommit() {
   if (fd_ < 0) fail(EBADF, "commit");
   flush();
   if (::fsync(fd_) != 0) fail(errno, "sync");
   struct stat st {};
   if (::stat(path_.c_str(), &st) == 0 && ::fchmod(fd_, st.st_mode & 07777) != 0) fail(errno, "permissions");
+}
+
+void CheckedFile::syncFolder() const {
+  // The new name itself reaches the disk with the folder.
+  if (const int dir = ::open(folder_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); dir >= 0) {
+    ::fsync(dir);
+    ::close(dir);
+  }
+}
+
+void CheckedFile::commit() {
+  prepareCommit();
   if (named_.empty()) named_ = nameVersion();
   const int fd = std::exchange(fd_, -1);
   if (::close(fd) != 0) fail(errno, "close");
   if (::rename(named_.c_str(), path_.c_str()) != 0) fail(errno, "rename");
   named_.clear();
-  // The rename itself reaches the disk with the folder.
-  if (const int dir = ::open(folder_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); dir >= 0) {
-    ::fsync(dir);
-    ::close(dir);
+  syncFolder();
+}
+
+bool CheckedFile::linkAs(const std::string& name) {
+  // Neither a link nor a no-replace rename ever replaces a file: a name that
+  // appeared since it was looked at fails with EEXIST.
+  if (named_.empty()) {
+    const std::string self = "/proc/self/fd/" + std::to_string(fd_);
+    if (::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, name.c_str(), AT_SYMLINK_FOLLOW) == 0) return true;
+  } else {
+    if (::renameat2(AT_FDCWD, named_.c_str(), AT_FDCWD, name.c_str(), RENAME_NOREPLACE) == 0) {
+      named_.clear();
+      return true;
+    }
+    // A file system without the no-replace rename: a link, then the
+    // version's own name goes.
+    if (errno == EINVAL && ::link(named_.c_str(), name.c_str()) == 0) {
+      ::unlink(named_.c_str());
+      named_.clear();
+      return true;
+    }
   }
+  if (errno != EEXIST) fail(errno, "link");
+  return false;
+}
+
+std::string CheckedFile::commitBeside() {
+  prepareCommit();
+  constexpr int kNames = 10000;  // a folder holding all of them is a mistake, not a series
+  for (int n = 1; n <= kNames; ++n) {
+    std::string name = n == 1 ? path_ : numberedName(path_, n);
+    if (!linkAs(name)) continue;
+    const int fd = std::exchange(fd_, -1);
+    ::close(fd);  // the data is synced and named: nothing can be lost here
+    syncFolder();
+    return name;
+  }
+  fail(EEXIST, "link");
+}
+
+std::string numberedName(const std::string& path, int n) {
+  const std::filesystem::path p(path);
+  const std::string numbered = p.stem().string() + "-" + std::to_string(n) + p.extension().string();
+  return (p.parent_path() / numbered).string();
 }
 
 CheckedFileBuf::int_type CheckedFileBuf::overflow(int_type ch) {

@@ -36,11 +36,24 @@ class CheckedFile {
   // Flushes and syncs the version and moves it onto the target. Throws
   // OutputError (FileWriteFailed) and then leaves the target as it was.
   void commit();
+  // The same without ever replacing a file: the version takes the target's
+  // name if no file has it, else the first free of numberedName(target, 2),
+  // (…, 3) and so on; a name taken meanwhile, even between looking and
+  // moving, is skipped. Returns the path written. Throws OutputError
+  // (FileWriteFailed) and then leaves every file as it was.
+  std::string commitBeside();
   void discard();
+  // The file a commit replaces (a link's target, not the link).
+  const std::string& path() const { return path_; }
 
  private:
   void flush();
   [[noreturn]] void fail(int error, const char* step);
+  // Syncs the version and sets its permissions, ready to be moved.
+  void prepareCommit();
+  // Gives the version the name `name` unless a file has it; false then.
+  bool linkAs(const std::string& name);
+  void syncFolder() const;
   // Gives the unnamed version a short name beside the target (the target's
   // own name may already be as long as a name can be).
   std::string nameVersion();
@@ -51,6 +64,9 @@ class CheckedFile {
   std::string named_;  // the version's name when it has one
   std::vector<char> buffer_;
 };
+
+// "sheets.pdf" numbered n: "sheets-n.pdf", beside it ("notes" -> "notes-n").
+std::string numberedName(const std::string& path, int n);
 
 // An output stream buffer onto a CheckedFile. Use with
 // stream.exceptions(std::ios::badbit), so that a failed write arrives as the

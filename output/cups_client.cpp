@@ -127,10 +127,17 @@ std::vector<std::string> CupsSession::printers() {
 
 std::string CupsSession::defaultPrinter() {
   arm();
-  // Also honours LPDEST, PRINTER and the user's lpoptions, as every CUPS
-  // program does.
-  if (const char* name = cupsGetDefault2(http_)) return name;
-  if (cupsLastError() == IPP_STATUS_ERROR_NOT_FOUND && !wait_.expired) return {};
+  // The default this user prints to, as lp and lpstat -d see it: LPDEST or
+  // PRINTER, then ~/.cups/lpoptions, the system's lpoptions, and only then
+  // the scheduler's default (cupsGetDefault2 asks the scheduler alone). The
+  // printer is looked up on this connection, within its time limit.
+  std::unique_ptr<cups_dest_t, void (*)(cups_dest_t*)> dest(cupsGetNamedDest(http_, nullptr, nullptr),
+                                                            [](cups_dest_t* d) { cupsFreeDests(1, d); });
+  if (dest) return dest->instance != nullptr ? std::string(dest->name) + "/" + dest->instance : dest->name;
+  if (wait_.expired) throw lastFailure({});
+  const ipp_status_t status = cupsLastError();
+  // None at all, or one that names no queue (any more): no default either way.
+  if (status == IPP_STATUS_ERROR_NOT_FOUND || status <= IPP_STATUS_OK_CONFLICTING) return {};
   throw lastFailure({});
 }
 

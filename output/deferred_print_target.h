@@ -24,9 +24,10 @@ class DeferredPrintTarget final : public PrintTarget {
     if (made_) made_->finishRun(completed);  // nothing can have begun yet
   }
   bool setup(QWidget* parent) override { return target().setup(parent); }
-  void preview(QWidget* parent, const QString& title, const std::function<void(Printer&)>& draw) override {
+  void preview(QWidget* parent, const QString& title, const PreviewDraw& draw) override {
     target().preview(parent, title, draw);
   }
+  QString takeNotice() override { return made_ ? made_->takeNotice() : QString(); }
   // Off until chosen in the set-up dialog, which makes the real target.
   bool answerKey() const override { return made_ != nullptr && made_->answerKey(); }
 

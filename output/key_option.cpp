@@ -27,8 +27,10 @@ QWidget* makeKeyOptionTab(bool ticked) {
   return tab;
 }
 
+QCheckBox* keyOptionBox(const QWidget& tab) { return tab.findChild<QCheckBox*>(QStringLiteral("keyOption")); }
+
 bool keyOptionTicked(const QWidget& tab) {
-  const auto* box = tab.findChild<QCheckBox*>(QStringLiteral("keyOption"));
+  const QCheckBox* box = keyOptionBox(tab);
   return box != nullptr && box->isChecked();
 }
 

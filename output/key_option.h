@@ -4,6 +4,7 @@
 // The tab the print dialog gains: whether a press prints the worked answer
 // key (解答) after the sheets.
 
+class QCheckBox;
 class QWidget;
 
 namespace hissan {
@@ -11,6 +12,8 @@ namespace hissan {
 // A new tab titled "解答" (for QAbstractPrintDialog::setOptionTabs, which
 // takes it over) holding one check box, ticked or not.
 QWidget* makeKeyOptionTab(bool ticked);
+// The tab's check box.
+QCheckBox* keyOptionBox(const QWidget& tab);
 // Whether the tab's check box is ticked.
 bool keyOptionTicked(const QWidget& tab);
 

@@ -53,7 +53,10 @@ QString japaneseWhat(const PrintFailure& f) {
       return QStringLiteral("プリンタ「%1」が停止しています。プリンタを再開してから、もう一度ボタンを押してください。")
           .arg(s);
     case Kind::PrinterRejecting:
-      return QStringLiteral("プリンタ「%1」が印刷ジョブを受け付けていません。").arg(s);
+      return QStringLiteral("プリンタ「%1」が印刷ジョブを受け付けていません。端末でコマンド「cupsaccept %1」を実行するか、"
+                            "デスクトップの設定の「プリンタ」でこのプリンタがジョブを受け付けるようにしてから、"
+                            "もう一度ボタンを押してください。")
+          .arg(s);
     case Kind::JobRefused: return QStringLiteral("プリンタ「%1」が印刷ジョブを受け付けませんでした。").arg(s);
     case Kind::FileUnusable:
       return QStringLiteral("PDFファイル「%1」を書き込めません。保存先のフォルダがあり、書き込めるか確かめてください。")

@@ -3,13 +3,21 @@
 // The print preview of a target: Qt's preview dialog on a printer set up
 // like the target's.
 
+#include <QCheckBox>
+#include <QChildEvent>
+#include <QComboBox>
+#include <QPaintEngine>
+#include <QPrintDialog>
 #include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
 #include <QScreen>
 #include <algorithm>
+#include <exception>
 #include <QPrinter>
 #include <memory>
 
 #include "output/Unit2.h"
+#include "output/key_option.h"
 #include "output/qt_printer.h"
 #include "output/qt_surface.h"
 
@@ -83,6 +91,46 @@ class PreviewPrinter final : public Printer {
   QtSurface surface_;
 };
 
+// Qt's preview makes its print dialog when the user first prints from it.
+// The dialog gains the 解答 tab of the set-up dialog, ticked as the preview
+// stands; a change there shows at once behind the dialog, and its print
+// prints what is shown. A preview of a PDF file starts on that file, where
+// Qt's dialog would start on a printer.
+class PreviewPrintDialog final : public QObject {
+ public:
+  PreviewPrintDialog(bool& key, QPrintPreviewWidget* pages, bool toFile) : key_(key), pages_(pages), toFile_(toFile) {}
+
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    // Polished: made in full, not yet shown.
+    if (event->type() != QEvent::ChildPolished) return QObject::eventFilter(watched, event);
+    auto* dialog = qobject_cast<QPrintDialog*>(static_cast<QChildEvent*>(event)->child());
+    if (dialog == nullptr || dialog->findChild<QWidget*>(QStringLiteral("keyOptions")) != nullptr) return false;
+    QWidget* tab = makeKeyOptionTab(key_);  // the dialog takes it over
+    dialog->setOptionTabs({tab});
+    connect(keyOptionBox(*tab), &QCheckBox::toggled, this, [this](bool ticked) {
+      key_ = ticked;
+      if (pages_ != nullptr) pages_->updatePreview();
+    });
+    // The file entry ("PDF ファイルに出力") comes last in the list of printers.
+    auto* printers = dialog->findChild<QComboBox*>(QStringLiteral("printers"));
+    if (toFile_ && printers != nullptr) printers->setCurrentIndex(printers->count() - 1);
+    return false;
+  }
+
+ private:
+  bool& key_;
+  QPrintPreviewWidget* pages_;
+  bool toFile_;
+};
+
+// Printing from the preview to a PDF file (Qt's PDF engine, not the
+// preview's pictures): the file goes through the target, which never
+// replaces one.
+bool printsToPdfFile(QPrinter& device) {
+  return device.outputFormat() == QPrinter::PdfFormat && device.paintEngine() != nullptr &&
+         device.paintEngine()->type() == QPaintEngine::Pdf;
+}
+
 // Qt's own size shows a sheet too small to read a problem: the preview
 // takes most of the screen's height, and the width a portrait page wants.
 void fitToScreen(QDialog& dialog) {
@@ -96,7 +144,7 @@ void fitToScreen(QDialog& dialog) {
 
 }  // namespace
 
-void QtPrintTarget::preview(QWidget* parent, const QString& title, const std::function<void(Printer&)>& draw) {
+void QtPrintTarget::preview(QWidget* parent, const QString& title, const PreviewDraw& draw) {
   // Every sheet of a preview is kept as a recording until it closes; with
   // grey pictures each digit would be kept as a converted copy, some 50 MB
   // a sheet.
@@ -109,19 +157,38 @@ void QtPrintTarget::preview(QWidget* parent, const QString& title, const std::fu
   QPrintPreviewDialog dialog(printer.get(), parent);
   dialog.setWindowTitle(title);
   fitToScreen(dialog);
-  QString failure;
+  std::exception_ptr failure;  // the first, reported when the preview closes
+  bool key = answerKey_;
+  PreviewPrintDialog printDialog(key, dialog.findChild<QPrintPreviewWidget*>(),
+                                 printer->outputFormat() == QPrinter::PdfFormat);
+  dialog.installEventFilter(&printDialog);
   // Called to show the pages, and with the chosen printer to print them.
   QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog, [&](QPrinter* device) {
-    PreviewPrinter pages(*device, store);
+    const bool toFile = printsToPdfFile(*device);
+    const QString chosen = device->outputFileName();
+    std::unique_ptr<MemoryFile> memory;
     try {
-      draw(pages);
-      pages.finish();
-    } catch (const std::exception& e) {
-      if (failure.isEmpty()) failure = QString::fromUtf8(e.what());
+      if (toFile) {
+        memory = std::make_unique<MemoryFile>();
+        device->setOutputFileName(memory->path());
+      }
+      {
+        PreviewPrinter pages(*device, store);
+        draw(pages, key);
+        pages.finish();
+      }
+      if (toFile) {
+        device->setOutputFileName(chosen);
+        writePdf(memory->pdf(), chosen.toStdString(), false);
+      }
+    } catch (const std::exception&) {
+      if (toFile) device->setOutputFileName(chosen);
+      if (!failure) failure = std::current_exception();
     }
   });
   dialog.exec();
-  if (!failure.isEmpty()) throw PrintError(failure.toStdString());
+  dialog.removeEventFilter(&printDialog);
+  if (failure) std::rethrow_exception(failure);
 }
 
 }  // namespace hissan

@@ -13,6 +13,10 @@ class QWidget;
 
 namespace hissan {
 
+// Draws the sheets of a preview on a printer; with key, their worked answer
+// key after them.
+using PreviewDraw = std::function<void(Printer& printer, bool key)>;
+
 class PrintTarget {
  public:
   virtual ~PrintTarget() = default;
@@ -32,12 +36,18 @@ class PrintTarget {
   // title, laid out for this target's printer and paper, and returns when
   // it closes. The preview calls draw to show the sheets and again to print
   // them when the user prints from it (one document, a page per sheet), so
-  // draw must give the same sheets every time. Throws PrintError when
-  // drawing or printing from the preview failed.
-  virtual void preview(QWidget* parent, const QString& title, const std::function<void(Printer&)>& draw) = 0;
+  // draw must give the same sheets every time. The key follows them as
+  // answerKey() says, or as the 解答 tab of the preview's own print dialog
+  // says once changed there. Throws PrintError when drawing or printing
+  // from the preview failed.
+  virtual void preview(QWidget* parent, const QString& title, const PreviewDraw& draw) = 0;
   // Whether runs print the worked answer key after the sheets, as chosen in
   // the set-up dialog (off until chosen).
   virtual bool answerKey() const { return false; }
+  // What the user should learn of the last run or preview that went well,
+  // beyond its sheets (a PDF written under a new name, so as not to replace
+  // an earlier one), once; empty when there is nothing to say.
+  virtual QString takeNotice() { return {}; }
 };
 
 }  // namespace hissan

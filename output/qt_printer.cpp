@@ -2,8 +2,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "output/qt_printer.h"
 
+#include <QDialogButtonBox>
 #include <QPageLayout>
 #include <QPrintDialog>
+#include <QPushButton>
 #include <QPrintEngine>
 #include <QPrinter>
 #include <cups/cups.h>
@@ -13,6 +15,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <utility>
 
 #include "output/Unit2.h"
 #include "output/checked_file.h"
@@ -266,14 +269,32 @@ Printer& QtPrintTarget::beginFileRun() {
   const QPageLayout layout = chosen ? settings_->pageLayout() : pdfPageLayout(destination_.paper);
   run_ = std::make_unique<QtPrinter>(layout, chosen ? settings_->colorMode() : QPrinter::GrayScale, store_,
                                      QtPrinter::Documents::PagePerSheet,
-                                     [path = destination_.pdfPath.toStdString()](const QByteArray& data,
-                                                                                 const DocumentTitle&) {
-                                       CheckedFile file(path);
-                                       file.write(data.constData(), static_cast<std::size_t>(data.size()));
-                                       file.commit();
+                                     [this, path = destination_.pdfPath.toStdString()](const QByteArray& data,
+                                                                                       const DocumentTitle&) {
+                                       writePdf(data, path, replaceChosenPdf_);
                                      });
   return *run_;
 }
+
+void QtPrintTarget::writePdf(const QByteArray& pdf, const std::string& chosen, bool mayReplace) {
+  CheckedFile file(chosen);
+  file.write(pdf.constData(), static_cast<std::size_t>(pdf.size()));
+  std::string written = file.path();
+  if (mayReplace) {
+    file.commit();
+  } else {
+    written = file.commitBeside();
+  }
+  // Once this program has written the file chosen (a press, or a print
+  // from the preview), no later press replaces it.
+  if (written == file.path() && chosen == destination_.pdfPath.toStdString()) replaceChosenPdf_ = false;
+  if (written != file.path()) {
+    notice_ = QStringLiteral("PDFファイル「%1」に保存しました。前のファイルはそのままです。")
+                  .arg(QString::fromStdString(written));
+  }
+}
+
+QString QtPrintTarget::takeNotice() { return std::exchange(notice_, QString()); }
 
 void QtPrintTarget::finishRun(bool completed) {
   if (!run_) return;
@@ -314,9 +335,15 @@ bool QtPrintTarget::setup(QWidget* parent) {
   dialog.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
   QWidget* keyTab = makeKeyOptionTab(answerKey_);  // the dialog takes it over
   dialog.setOptionTabs({keyTab});
+  // The dialog only chooses where and how later presses print; its button
+  // must not promise a print ("印刷(P)") that never comes.
+  if (auto* buttons = dialog.findChild<QDialogButtonBox*>(QString(), Qt::FindDirectChildrenOnly)) {
+    if (QPushButton* confirm = buttons->button(QDialogButtonBox::Ok)) confirm->setText(QStringLiteral("OK"));
+  }
   if (dialog.exec() != QDialog::Accepted) return false;
   answerKey_ = keyOptionTicked(*keyTab);
   if (settings_->outputFormat() == QPrinter::PdfFormat) {
+    replaceChosenPdf_ = true;  // the dialog asked before it let an existing file be chosen
     destination_.kind = PrintDestination::Kind::PdfFile;
     destination_.pdfPath = settings_->outputFileName();
     destination_.paper = settings_->pageLayout().pageSize();

@@ -123,8 +123,9 @@ class QtPrintTarget : public PrintTarget {
   // wait on it without limit).
   bool setup(QWidget* parent) override;
   // In print_preview.cpp.
-  void preview(QWidget* parent, const QString& title, const std::function<void(Printer&)>& draw) override;
+  void preview(QWidget* parent, const QString& title, const PreviewDraw& draw) override;
   bool answerKey() const override { return answerKey_; }
+  QString takeNotice() override;
 
   const PrintDestination& destination() const { return destination_; }
   // The printer settings chosen in the dialog (paper, copies, duplex, the
@@ -137,6 +138,9 @@ class QtPrintTarget : public PrintTarget {
   Printer& beginPrinterRun();
   Printer& beginFileRun();
   void useSettingsFor(const std::string& printer);
+  // Writes a finished PDF to the file chosen, replacing it only when
+  // mayReplace, else beside it under a new name (and says so in the notice).
+  void writePdf(const QByteArray& pdf, const std::string& chosen, bool mayReplace);
   // Returns when the scheduler answers within the time limit or is not
   // running at all; throws OutputError when it hangs. Qt's dialogs ask it
   // without a limit, so they are opened only after this.
@@ -149,6 +153,11 @@ class QtPrintTarget : public PrintTarget {
   CupsOptions options_;
   std::unique_ptr<QtPrinter> run_;
   bool answerKey_ = false;  // the set-up dialog's 解答 tab, kept for the session
+  // The PDF file chosen may be replaced until this program has written it:
+  // the dialog asked about it, the command line named it. After that no run
+  // replaces a file.
+  bool replaceChosenPdf_ = true;
+  QString notice_;
 };
 
 }  // namespace hissan

@@ -7,7 +7,7 @@ set -euo pipefail
 
 run_packages=(
   cmake ninja-build g++ pkg-config
-  qt6-base-dev qt6-svg-dev qt6-base-dev-tools libqt6svg6 qt6-qpa-plugins
+  qt6-base-dev qt6-svg-dev qt6-base-dev-tools libqt6svg6 qt6-qpa-plugins qt6-tools-dev qt6-l10n-tools
   libgtest-dev libgmock-dev
   fonts-klee fonts-ipafont-gothic fonts-ipafont-mincho fonts-ipaexfont-gothic fonts-rocknroll
   cups-client libcups2-dev

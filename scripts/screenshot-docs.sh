@@ -18,6 +18,7 @@ trap '"$here/scripts/services.sh" stop' EXIT
 "$here/scripts/services.sh" start
 # shellcheck disable=SC1091
 source "$here/build/services.env"
+export PRINTER="$HISSAN_TEST_PRINTER"  # the dialog shows the test queue, as a user's default
 
 shoot() { "$here/scripts/screenshot-window.sh" "$@"; }
 shoot "$bin" "$here/docs/window.png"

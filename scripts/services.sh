@@ -3,8 +3,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Starts and stops what the tests need outside the program: a private CUPS
 # scheduler (its own config, spool and socket under build/cups) with a
-# cups-pdf queue as its default printer. Writes build/services.env for ./test
-# to source.
+# cups-pdf queue, and no default printer: a test names the queue or sets a
+# default of its own (lpoptions in a private HOME). Writes build/services.env
+# for ./test to source.
 #
 #   scripts/services.sh start   # idempotent: a running scheduler is reused
 #   scripts/services.sh stop    # stops only what start launched; after n
@@ -128,7 +129,13 @@ add_queue() {
   local out
   out="$(lpadmin -p "$queue" -E -v "cups-pdf:/$instance" -P "$ppd" -D "hissan test PDF printer" 2>&1)" ||
     { echo "services.sh: adding the queue failed: $out" >&2; exit 1; }
-  lpadmin -d "$queue"
+  # A default left by an older version of this script: only removing the
+  # queue clears it. (Asked with no lpoptions and no LPDEST/PRINTER in the
+  # way, so that only the scheduler's own default counts.)
+  if env -u LPDEST -u PRINTER HOME="$cups" CUPS_SERVERROOT="$cups" LC_ALL=C lpstat -d 2>/dev/null |
+    grep -q "system default destination"; then
+    lpadmin -x "$queue" && lpadmin -p "$queue" -E -v "cups-pdf:/$instance" -P "$ppd" -D "hissan test PDF printer" 2>/dev/null
+  fi
   # Jobs left over from an earlier run would only hold up the tests.
   cancel -a "$queue" 2>/dev/null || true
   cupsenable "$queue" && cupsaccept "$queue"

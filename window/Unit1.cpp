@@ -312,6 +312,8 @@ void TForm1::categoryClick(const Category& category) {
     // The message comes after the wait cursor and the progress are gone.
     if (const QString failure = printSheets(category); !failure.isEmpty()) {
       notifier_.warn(this, programTitle(), failure);
+    } else {
+      tellNotice();
     }
   }
   if (closeAfterPress_) close();
@@ -331,16 +333,17 @@ void TForm1::previewClick(const Category& category) {
     const Pressing pressing(busy_);
     copyBoxes();
     category.generate(state_.problems);
-    const FrozenSheets sheets(state_, sheetOptions(), drawPictureSeed(*state_.problems.random), runTitle(category));
+    const FrozenSheets sheets(state_, sheetOptions(), drawPictureSeed(*state_.problems.random), runTitle(category),
+                              keyShowsGuesses(category));
     const QString title = QString::fromUtf8("プレビュー ― %1（%2枚）")
                               .arg(QString::fromUtf8(category.description.data(),
                                                      static_cast<qsizetype>(category.description.size())))
                               .arg(sheets.sheets());
     QString failure;
     try {
-      target_.preview(this, title, [&sheets](Printer& printer) {
+      target_.preview(this, title, [&sheets](Printer& printer, bool key) {
         const WaitCursor wait;
-        sheets.draw(printer);
+        sheets.draw(printer, key);
       });
     } catch (const OutputError& e) {
       failure = japaneseMessage(e.failure());
@@ -348,8 +351,13 @@ void TForm1::previewClick(const Category& category) {
       failure = failureMessage(e.what());
     }
     if (!failure.isEmpty()) notifier_.warn(this, programTitle(), failure);
+    else tellNotice();
   }
   if (closeAfterPress_) close();
+}
+
+void TForm1::tellNotice() {
+  if (const QString notice = target_.takeNotice(); !notice.isEmpty()) notifier_.inform(this, programTitle(), notice);
 }
 
 QString TForm1::printSheets(const Category& category) {

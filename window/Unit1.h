@@ -74,6 +74,8 @@ class TForm1 : public QWidget {
   void copyBoxes();
   // Prints the set; the message to show when it failed, else empty.
   QString printSheets(const Category& category);
+  // Shows what the target has to tell of a run that went well, if anything.
+  void tellNotice();
   bool playStep(const QString& step);
 
   AppState& state_;

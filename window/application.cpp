@@ -21,6 +21,15 @@ void prepareApplication(QApplication& app) {
 }
 
 bool loadQtTranslations(QCoreApplication& app) {
+  // The program's own words for what Qt's catalogue lacks. Installed first:
+  // the catalogue installed last is asked first, so Qt's word wins where it
+  // has one.
+  auto* own = new QTranslator(&app);
+  if (own->load(QStringLiteral(":/i18n/hissan_ja.qm"))) {
+    QCoreApplication::installTranslator(own);
+  } else {
+    delete own;
+  }
   auto* translator = new QTranslator(&app);
   // qtbase holds the texts of every dialog the program opens.
   if (!translator->load(QLocale(QLocale::Japanese, QLocale::Japan), QStringLiteral("qtbase"), QStringLiteral("_"),

@@ -17,9 +17,10 @@ void prepareApplication(QApplication& app);
 
 // The window, its sheets and its messages are Japanese whatever the locale,
 // so Qt's own texts (the print, preview and page set-up dialogs, the
-// buttons of message and progress boxes) are loaded in Japanese too.
-// Returns false when Qt's catalogue (qt6-translations-l10n) is missing; the
-// dialogs then stay in English.
+// buttons of message and progress boxes) are loaded in Japanese too, with
+// the program's own catalogue for the few texts Qt's lacks ("Pages", the
+// double-sided options, "Advanced"). Returns false when Qt's catalogue
+// (qt6-translations-l10n) is missing; the dialogs then stay mostly English.
 bool loadQtTranslations(QCoreApplication& app);
 
 }  // namespace hissan

@@ -9,7 +9,7 @@
 namespace hissan {
 
 FrozenSheets::FrozenSheets(const AppState& state, const SheetOptions& options, std::uint64_t pictureSeed,
-                           std::string title)
+                           std::string title, bool keyGuesses)
     : table_(state.problems.ProblemTable),
       problemCount_(state.problems.problemCount),
       rowsPerSheet_(state.rowsPerSheet),
@@ -17,9 +17,10 @@ FrozenSheets::FrozenSheets(const AppState& state, const SheetOptions& options, s
       sheetCount_(state.sheetCount),
       options_(options),
       pictureSeed_(pictureSeed),
-      title_(std::move(title)) {}
+      title_(std::move(title)),
+      keyGuesses_(keyGuesses) {}
 
-void FrozenSheets::draw(Printer& printer) const {
+void FrozenSheets::draw(Printer& printer, bool key) const {
   AppState state(makeSeededRandomSource(pictureSeed_));
   state.problems.ProblemTable = table_;
   state.problems.problemCount = problemCount_;
@@ -28,6 +29,8 @@ void FrozenSheets::draw(Printer& printer) const {
   state.sheetCount = sheetCount_;
   PrintRun run;
   run.title = title_;
+  run.key = key;
+  run.keyGuesses = keyGuesses_;
   Button1Click(state, printer, options_, run);
 }
 

@@ -20,10 +20,13 @@ class FrozenSheets {
   // them) and the options. The corner pictures, which the print routine
   // chooses afresh for every sheet, come from a random source seeded with
   // pictureSeed for every drawing, so every drawing chooses the same ones.
-  FrozenSheets(const AppState& state, const SheetOptions& options, std::uint64_t pictureSeed, std::string title);
+  // keyGuesses: the key shows the guesses to strike out (a 仮商 drill).
+  FrozenSheets(const AppState& state, const SheetOptions& options, std::uint64_t pictureSeed, std::string title,
+               bool keyGuesses = false);
 
-  // Prints the sheets on printer, one document each, as a press does.
-  void draw(Printer& printer) const;
+  // Prints the sheets on printer, one document each, as a press does; with
+  // key, their worked answer key after them.
+  void draw(Printer& printer, bool key = false) const;
   std::int32_t sheets() const { return sheetCount_; }
 
  private:
@@ -35,6 +38,7 @@ class FrozenSheets {
   SheetOptions options_;
   std::uint64_t pictureSeed_;
   std::string title_;
+  bool keyGuesses_;
 };
 
 // A seed for the pictures of a preview, drawn from source.

@@ -10,4 +10,8 @@ void MessageBoxNotifier::warn(QWidget* parent, const QString& title, const QStri
   QMessageBox::warning(parent, title, text);
 }
 
+void MessageBoxNotifier::inform(QWidget* parent, const QString& title, const QString& text) {
+  QMessageBox::information(parent, title, text);
+}
+
 }  // namespace hissan

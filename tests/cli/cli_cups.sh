@@ -1,9 +1,9 @@
 # SPDX-FileCopyrightText: 2026 The hissan developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # print --printer through CUPS: one titled job per sheet, each coming out of
-# the cups-pdf queue that scripts/services.sh sets up (as the default
-# printer). ./test always provides that queue; only a run outside it,
-# without build/services.env sourced, is skipped.
+# the cups-pdf queue that scripts/services.sh sets up; without --printer,
+# the user's own default (lpoptions -d). ./test always provides that queue;
+# only a run outside it, without build/services.env sourced, is skipped.
 source "$(dirname "$0")/../support/helpers.bash"
 
 require_test_printer
@@ -46,11 +46,26 @@ for s in 1 2 3; do
   [[ -n "$file" ]] && check "job $s/3 is one page" test "$(pdf_pages "$file")" = 1
 done
 
-# Without an output option the default printer (the test queue) prints.
+# Without an output option, the user's default printer prints. The scheduler
+# has no default of its own; the user's is set with lpoptions in a folder of
+# this test's (as root, lpoptions writes CUPS_SERVERROOT's file, not HOME's).
+user="$scratch/user"
+mkdir -p "$user"
+as_user() { env -u LPDEST -u PRINTER HOME="$user" CUPS_SERVERROOT="$user" "$@"; }
+run_as_user() {
+  as_user "$hissan" "$@" >"$scratch/out" 2>"$scratch/err"
+  status=$?
+}
+run_as_user print 2-any
+check "no default: status 1" test "$status" -eq 1
+check "no default: says so" grep -q "no default printer is set; name one with --printer NAME" "$scratch/err"
+check "lpoptions -d sets the user's default" as_user lpoptions -d "$queue" >/dev/null
+check "the default lies in the test's own folder" test -s "$user/lpoptions" -o -s "$user/.cups/lpoptions"
+check "lpstat sees it" grep -q "destination: $queue\$" <(as_user lpstat -d)
 touch "$mark"
 sleep 1
 before="$(count_pdfs)"
-run print 2-any
+run_as_user print 2-any
 check "default printer: status 0" test "$status" -eq 0
 check "default printer: one PDF comes out" wait_for_pdfs 1 "$mark"
 check "default printer: exactly one" test $(($(count_pdfs) - before)) -eq 1

@@ -13,7 +13,7 @@ using namespace hissan;
 namespace {
 
 struct Calls {
-  int made = 0, preflights = 0, runs = 0, finished = 0, setups = 0, previews = 0;
+  int made = 0, preflights = 0, runs = 0, finished = 0, setups = 0, previews = 0, notices = 0;
 };
 
 class CountingTarget final : public PrintTarget {
@@ -32,8 +32,12 @@ class CountingTarget final : public PrintTarget {
     ++calls_.setups;
     return true;
   }
-  void preview(QWidget*, const QString&, const std::function<void(Printer&)>&) override { ++calls_.previews; }
+  void preview(QWidget*, const QString&, const PreviewDraw&) override { ++calls_.previews; }
   bool answerKey() const override { return true; }
+  QString takeNotice() override {
+    ++calls_.notices;
+    return QStringLiteral("noted");
+  }
 
  private:
   Calls& calls_;
@@ -51,8 +55,8 @@ class TestDeferredTarget : public QObject {
 
 void TestDeferredTarget::madeOnFirstNeedAndOnlyOnce_data() {
   // p = preflight, b = beginRun, f = finishRun, s = setup, v = preview,
-  // k = answerKey (asks the real target only once it exists: the key is
-  // chosen in its set-up)
+  // k = answerKey, n = takeNotice (both ask the real target only once it
+  // exists: the key is chosen in its set-up, a notice comes of a run)
   QTest::addColumn<QString>("calls");
   QTest::addColumn<int>("made");
   QTest::addColumn<int>("reached");  // calls the real target received
@@ -62,6 +66,8 @@ void TestDeferredTarget::madeOnFirstNeedAndOnlyOnce_data() {
   QTest::newRow("set-up, then two presses") << "spbfpbf" << 1 << 7;
   QTest::newRow("a preview") << "v" << 1 << 1;
   QTest::newRow("the key before anything") << "k" << 0 << 0;
+  QTest::newRow("a notice before anything") << "n" << 0 << 0;
+  QTest::newRow("a press and its notice") << "pbfn" << 1 << 4;
 }
 
 void TestDeferredTarget::madeOnFirstNeedAndOnlyOnce() {
@@ -75,12 +81,13 @@ void TestDeferredTarget::madeOnFirstNeedAndOnlyOnce() {
     if (c == u'b') QCOMPARE(target.beginRun().pageWidth(), 4800);
     if (c == u'f') target.finishRun(true);
     if (c == u's') QVERIFY(target.setup(nullptr));
-    if (c == u'v') target.preview(nullptr, QString(), [](Printer&) {});
+    if (c == u'v') target.preview(nullptr, QString(), [](Printer&, bool) {});
+    if (c == u'n') QCOMPARE(target.takeNotice(), target.made() ? QStringLiteral("noted") : QString());
     if (c == u'k') QCOMPARE(target.answerKey(), target.made());
   }
   QCOMPARE(seen.made, made);
   QCOMPARE(target.made(), made > 0);
-  QCOMPARE(seen.preflights + seen.runs + seen.finished + seen.setups + seen.previews, reached);
+  QCOMPARE(seen.preflights + seen.runs + seen.finished + seen.setups + seen.previews + seen.notices, reached);
 }
 
 QTEST_MAIN(TestDeferredTarget)

@@ -6,6 +6,8 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QDialogButtonBox>
+#include <QPushButton>
 #include <QFontMetricsF>
 #include <QPrintDialog>
 #include <QTemporaryDir>
@@ -61,6 +63,7 @@ void TestKeyOutput::dialogTabChoosesTheKey() {
 
   bool shownTicked = false;
   QString caption;
+  QString confirmText;  // the set-up prints nothing: its button says so
   // Answers the dialog from inside its event loop; the dialog is always
   // closed, so that a missing tab fails the test instead of hanging it.
   const auto answer = [&](bool tick, bool confirm) {
@@ -68,6 +71,8 @@ void TestKeyOutput::dialogTabChoosesTheKey() {
     QTimer::singleShot(0, this, [&, tick, confirm] {
       auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
       if (dialog == nullptr) return;
+      if (auto* buttons = dialog->findChild<QDialogButtonBox*>(QString(), Qt::FindDirectChildrenOnly))
+        confirmText = buttons->button(QDialogButtonBox::Ok)->text();
       if (auto* box = dialog->findChild<QCheckBox*>(QStringLiteral("keyOption"))) {
         caption = box->text();
         shownTicked = box->isChecked();
@@ -80,6 +85,7 @@ void TestKeyOutput::dialogTabChoosesTheKey() {
     return confirmed && caption == QStringLiteral("解答（途中の計算つき）を印刷する");
   };
   QVERIFY(answer(true, true));
+  QCOMPARE(confirmText, QStringLiteral("OK"));
   QVERIFY(!shownTicked);  // off at start
   QVERIFY(target.answerKey());
   QVERIFY(!answer(false, false));

@@ -3,7 +3,8 @@
 # The window end to end on a real print system: the program starts with its
 # window, a HISSAN_AUTOPRESS script sets 3 sheets, presses "Ⅲ÷Ⅱ" and closes
 # it. Three jobs must reach CUPS, three one-page PDFs come out of the
-# cups-pdf queue (the default printer that scripts/services.sh sets up), and
+# cups-pdf queue (the user's default, set with lpoptions -d in a HOME of the
+# test's own; the scheduler has no default), and
 # in the job files CUPS spooled each digit picture is stored once, however
 # often it is drawn. Skipped only outside ./test, without a test printer.
 source "$(dirname "$0")/../support/helpers.bash"
@@ -20,8 +21,13 @@ touch "$mark"
 sleep 1  # file times have a granularity; later files must be newer
 job_ids >"$scratch/jobs-before"
 
+# As root lpoptions writes CUPS_SERVERROOT's file: both point at the test's.
+user="$scratch/user"
+mkdir -p "$user"
+as_user() { env -u LPDEST -u PRINTER HOME="$user" CUPS_SERVERROOT="$user" "$@"; }
+check "the user's default is set" as_user lpoptions -d "$queue" >/dev/null
 HISSAN_AUTOPRESS="SpinEdit3=3;BitBtn21;close" QT_QPA_PLATFORM=offscreen \
-  timeout 120 "$hissan" >"$scratch/out" 2>"$scratch/err"
+  as_user timeout 120 "$hissan" >"$scratch/out" 2>"$scratch/err"
 status=$?
 check "the window ran the script and closed: status 0" test "$status" -eq 0
 grep -v "XDG_RUNTIME_DIR" "$scratch/err" >"$scratch/err-rest"

@@ -16,6 +16,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "support/recording.h"
@@ -76,13 +77,15 @@ class RecordingTarget final : public PrintTarget {
   bool answerKey() const override { return key; }
   QString previewTitle;
   std::vector<std::unique_ptr<RecordingPrinter>> previewed;
-  void preview(QWidget*, const QString& title, const std::function<void(Printer&)>& draw) override {
+  void preview(QWidget*, const QString& title, const PreviewDraw& draw) override {
     previewTitle = title;
     for (int shownThenPrinted = 0; shownThenPrinted < 2; ++shownThenPrinted) {
       previewed.push_back(std::make_unique<RecordingPrinter>(4800, 6800));
-      draw(*previewed.back());
+      draw(*previewed.back(), key);
     }
   }
+  QString notice;  // what the next good run or preview has to tell
+  QString takeNotice() override { return std::exchange(notice, QString()); }
 };
 
 // Keeps every message the window shows instead of showing it.
@@ -90,10 +93,12 @@ class RecordingNotifier final : public Notifier {
  public:
   QStringList messages;
   bool cursorWasRestored = true;  // no wait cursor over any message
+  QStringList notes;  // news that is no failure
   void warn(QWidget*, const QString&, const QString& text) override {
     messages << text;
     cursorWasRestored = cursorWasRestored && QGuiApplication::overrideCursor() == nullptr;
   }
+  void inform(QWidget*, const QString&, const QString& text) override { notes << text; }
 };
 
 std::string slotText(const Category& c) { return std::string(c.caption.empty() ? c.id : c.caption); }
@@ -143,6 +148,7 @@ class TestWindow : public QObject {
   void previewFromTheMenu_data();
   void previewFromTheMenu();
   void emptiedSheetsBoxPrintsOne();
+  void noticeFollowsAGoodPress();
   void preflightFailureShowsMessage();
   void printErrorShowsMessageAndDiscards();
   void failingPressLeavesTheWindowUsable();
@@ -489,8 +495,10 @@ void TestWindow::headersDoNothing() {
 void TestWindow::previewFromTheMenu_data() {
   QTest::addColumn<QString>("button");
   QTest::addColumn<bool>("illustration");
-  QTest::newRow("Ⅲ÷Ⅱ, pictures") << "BitBtn21" << true;
-  QTest::newRow("mix, no pictures") << "BitBtn18" << false;
+  QTest::addColumn<bool>("key");  // chosen in the set-up: the key follows the sheets
+  QTest::newRow("Ⅲ÷Ⅱ, pictures") << "BitBtn21" << true << false;
+  QTest::newRow("mix, no pictures") << "BitBtn18" << false << false;
+  QTest::newRow("Ⅲ÷Ⅱ, the key") << "BitBtn21" << true << true;
 }
 
 // Right-click, "プレビュー": the set is generated as a press generates it,
@@ -499,6 +507,9 @@ void TestWindow::previewFromTheMenu_data() {
 void TestWindow::previewFromTheMenu() {
   QFETCH(QString, button);
   QFETCH(bool, illustration);
+  QFETCH(bool, key);
+  target->key = key;
+  target->notice = QStringLiteral("PDFファイル「/tmp/hissan-2.pdf」に保存しました。");
   typeInto(sheets(), QStringLiteral("5"));
   get<QCheckBox>("CheckBox1")->setChecked(true);
   get<QCheckBox>("name")->setChecked(false);
@@ -528,16 +539,22 @@ void TestWindow::previewFromTheMenu() {
   QCOMPARE(target->previewed.size(), std::size_t{2});
   const RecordingPrinter& shown = *target->previewed[0];
   const RecordingPrinter& printed = *target->previewed[1];
-  QCOMPARE(shown.documents().size(), std::size_t{5});
+  const auto documents = shown.documents();
+  QCOMPARE(documents.size(), std::size_t{key ? 6 : 5});
+  if (key) QCOMPARE(documents.back().front(), DrawCall::begin(runTitle(category) + " 解答"));
   QVERIFY(shown.calls() == printed.calls());
+  // What the target had to tell (a file written under a new name) is told once.
+  QCOMPARE(notifier->messages, QStringList());
+  QCOMPARE(notifier->notes, QStringList{QStringLiteral("PDFファイル「/tmp/hissan-2.pdf」に保存しました。")});
   // The options ticked at the moment, and a corner picture on every sheet.
-  QVERIFY(shown.count(DrawOp::Font) > 0 && shown.callsOf(DrawOp::Font).back().text == kAnswerFont);
+  const auto fonts = shown.callsOf(DrawOp::Font);
+  QVERIFY(std::any_of(fonts.begin(), fonts.end(), [](const DrawCall& c) { return c.text == kAnswerFont; }));
   int pictures = 0;
   for (const DrawCall& c : shown.callsOf(DrawOp::Picture)) {
     QVERIFY(c.picture != kNameLabelPicture);
     pictures += pictureAt(c.picture)->kind == PictureKind::Illustration ? 1 : 0;
   }
-  QCOMPARE(pictures, illustration ? 5 : 0);
+  QCOMPARE(pictures, illustration ? 5 : 0);  // the key has none
 }
 
 void TestWindow::emptiedSheetsBoxPrintsOne() {
@@ -546,6 +563,21 @@ void TestWindow::emptiedSheetsBoxPrintsOne() {
   QCOMPARE(state->sheetCount, 1);
   QCOMPARE(target->printer.recording.count(DrawOp::Begin), 1);
   QCOMPARE(text(sheets()), QString());
+}
+
+// A press that went well tells what its target has to tell, once; a
+// failing press shows its failure alone.
+void TestWindow::noticeFollowsAGoodPress() {
+  target->notice = QStringLiteral("PDFファイル「/tmp/hissan-3.pdf」に保存しました。");
+  target->printer.recording.failAtCall(5, "queue refused the job");
+  press("BitBtn21");
+  QCOMPARE(notifier->messages.size(), 1);
+  QCOMPARE(notifier->notes, QStringList());
+  target->printer.recording.clear();
+  press("BitBtn21");
+  press("BitBtn21");
+  QCOMPARE(notifier->messages.size(), 1);
+  QCOMPARE(notifier->notes, QStringList{QStringLiteral("PDFファイル「/tmp/hissan-3.pdf」に保存しました。")});
 }
 
 void TestWindow::preflightFailureShowsMessage() {

@@ -14,6 +14,7 @@
 #include <QPrintEngine>
 #include <QPrinter>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QtTest>
 #include <cups/cups.h>
 #include <algorithm>
@@ -63,10 +64,11 @@ class HookedTarget final : public PrintTarget {
   }
   void finishRun(bool completed) override { real_.finishRun(completed); }
   bool setup(QWidget* parent) override { return real_.setup(parent); }
-  void preview(QWidget* parent, const QString& title, const std::function<void(Printer&)>& draw) override {
+  void preview(QWidget* parent, const QString& title, const PreviewDraw& draw) override {
     real_.preview(parent, title, draw);
   }
   bool answerKey() const override { return real_.answerKey(); }
+  QString takeNotice() override { return real_.takeNotice(); }
 
  private:
   QtPrintTarget& real_;
@@ -80,6 +82,7 @@ class RecordingNotifier final : public Notifier {
     messages << text;
     cursorWasRestored = cursorWasRestored && QGuiApplication::overrideCursor() == nullptr;
   }
+  void inform(QWidget*, const QString&, const QString& text) override { messages << text; }
 };
 
 QString queue() { return qEnvironmentVariable("HISSAN_TEST_PRINTER"); }
@@ -104,6 +107,11 @@ void breakWith(const QString& how) {
     QTest::qWait(500);
   }
   if (how == u"freeze") ::kill(cupsdPid(), SIGSTOP);
+  if (how == u"no default") {  // the user's default gone, wherever lpoptions put it
+    const QString home = qEnvironmentVariable("HOME");
+    QFile::remove(home + QStringLiteral("/lpoptions"));
+    QFile::remove(home + QStringLiteral("/.cups/lpoptions"));
+  }
   if (how == u"absent") {
     qputenv("CUPS_SERVER", QFile::encodeName(cupsFolder() + QStringLiteral("/no-such-socket")));
     cupsSetServer(nullptr);  // libcups reads the variable again
@@ -116,6 +124,7 @@ class TestWindowCups : public QObject {
   Q_OBJECT
  private:
   QByteArray server_;
+  QTemporaryDir user_;  // HOME and CUPS_SERVERROOT: the user's default printer
   TForm2 store_;
 
   void mend();
@@ -138,6 +147,15 @@ void TestWindowCups::initTestCase() {
     QSKIP("no test printer; run ./test, or scripts/services.sh start and source build/services.env");
   }
   server_ = qgetenv("CUPS_SERVER");
+  // The scheduler has no default: the presses print to this user's, set
+  // with lpoptions -d in a folder of the test's own (as root lpoptions
+  // writes CUPS_SERVERROOT's file, else HOME's), before libcups reads them.
+  QVERIFY(user_.isValid());
+  qputenv("HOME", QFile::encodeName(user_.path()));
+  qputenv("CUPS_SERVERROOT", QFile::encodeName(user_.path()));
+  qunsetenv("LPDEST");
+  qunsetenv("PRINTER");
+  mend();
 }
 
 void TestWindowCups::mend() {
@@ -145,6 +163,10 @@ void TestWindowCups::mend() {
   qputenv("CUPS_SERVER", server_);
   cupsSetServer(nullptr);
   QCOMPARE(QProcess::execute(QStringLiteral(HISSAN_SOURCE_DIR "/scripts/services.sh"), {QStringLiteral("revive")}), 0);
+  QProcess lpoptions;
+  lpoptions.setStandardOutputFile(QProcess::nullDevice());
+  lpoptions.start(QStringLiteral("lpoptions"), {QStringLiteral("-d"), queue()});
+  QVERIFY(lpoptions.waitForFinished() && lpoptions.exitCode() == 0);
 }
 
 QStringList TestWindowCups::press(int sheets, const QString& before, const QString& afterSheet3, qint64* took) {
@@ -185,8 +207,13 @@ void TestWindowCups::failures_data() {
   QTest::addColumn<QString>("afterSheet3");
   QTest::addColumn<QString>("says");
   QTest::addColumn<QString>("sent");  // "" when the run never started
-  QTest::newRow("rejecting") << "reject" << "" << QStringLiteral("が印刷ジョブを受け付けていません") << "";
+  // It says how to mend it: the command, or the desktop's printer settings.
+  QTest::newRow("rejecting") << "reject" << ""
+                             << QStringLiteral("が印刷ジョブを受け付けていません。端末でコマンド「cupsaccept %1」")
+                                    .arg(queue())
+                             << "";
   QTest::newRow("stopped") << "disable" << "" << QStringLiteral("が停止しています") << "";
+  QTest::newRow("no default printer") << "no default" << "" << QStringLiteral("既定のプリンタが決まっていません") << "";
   QTest::newRow("no scheduler") << "absent" << "" << QStringLiteral("印刷システム（CUPS）が動いていません") << "";
   QTest::newRow("hung scheduler") << "freeze" << "" << QStringLiteral("印刷システム（CUPS）が応答しません") << "";
   QTest::newRow("queue removed") << "" << "remove" << QStringLiteral("が見つかりません") << "3 / 5";
