@@ -104,7 +104,9 @@ QByteArray MemoryFile::pdf() const {
 
 QtPrinter::QtPrinter(const QPageLayout& layout, QPrinter::ColorMode colour, const TForm2& store, Documents documents,
                      Deliver deliver)
-    : printer_(pdfWriter(layout, colour, memory_.path())),
+    : layout_(layout),
+      colour_(colour),
+      printer_(pdfWriter(layout, colour, memory_.path())),
       mode_(documents),
       deliver_(std::move(deliver)),
       surface_(store) {}
@@ -119,6 +121,15 @@ std::int32_t QtPrinter::pageHeight() { return printer_->height(); }
 std::int32_t QtPrinter::resolution() { return printer_->resolution(); }
 
 void QtPrinter::beginPainter(const DocumentTitle& title) {
+  // Every job gets a PDF writer of its own. A painter begun again on a
+  // writer that drew before starts from the defaults (no transformation)
+  // without telling its engine, which keeps what the last document left it:
+  // the translation of that document's last lines, pending to be undone
+  // when the painter ended. Everything the next document drew before its
+  // own first lines (the key's heading, first label and digits) landed
+  // that far off.
+  if (printerUsed_) printer_ = pdfWriter(layout_, colour_, memory_.path());
+  printerUsed_ = true;
   // A file is one document for the whole run; a job is one sheet of it.
   printer_->setDocName(QString::fromStdString(mode_ == Documents::JobPerSheet ? title.text() : title.run));
   if (!painter_.begin(printer_.get())) throw PrintError("the PDF engine could not start a document");

@@ -93,7 +93,12 @@ class QtPrinter : public Printer {
   void deliver(const DocumentTitle& title);
 
   MemoryFile memory_;
+  QPageLayout layout_;
+  QPrinter::ColorMode colour_;
+  // The PDF writer of the document being drawn: a new one for each job
+  // (see beginPainter).
   std::unique_ptr<QPrinter> printer_;
+  bool printerUsed_ = false;
   Documents mode_;
   Deliver deliver_;
   QPainter painter_;

@@ -1,49 +1,168 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 The hissan developers
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Compares what two builds of hissan print, for a few categories, seeds and
-# grids: the traces byte for byte, the PDFs page by page as pictures at
-# 150 dpi (ImageMagick's compare, AE = number of differing pixels) and the
-# text a reader can search and copy out of them (pdftotext).
-# Use it before and after a change that must not change the sheets.
-#   scripts/compare-outputs.sh OLD_HISSAN NEW_HISSAN
-# Needs: pdftoppm (poppler-utils), compare (imagemagick).
+# Compares what two builds of hissan print, to show that a change left the
+# sheets as they were (or changed only what it meant to):
+#
+#   scripts/compare-outputs.sh OLD NEW
+#
+# OLD and NEW are hissan programs or build trees (build/release: its hissan
+# is used). Prints one line per case, "same" or what differs, and exits 1
+# when anything differs. A case is one `hissan print` run, printed by both:
+#   - as a trace (--trace, byte for byte),
+#   - as a PDF (--pdf): its pages rendered at 150 dpi and compared pixel for
+#     pixel (ImageMagick's compare, AE = number of pixels that differ), and
+#     its text as a reader searches and copies it (pdftotext),
+#   - for the "printer" cases, to a queue of this checkout's test scheduler
+#     (scripts/services.sh, started and stopped here): the documents its
+#     jobs were submitted with, as the scheduler keeps them, page by page as
+#     the PDFs. The queue holds its jobs, so nothing is printed.
+# The cases cover categories, grids and presets, the options, the answer
+# key, the 仮商 drills, a problems file and the papers A4, B5, A3 and Letter.
+# Needs: pdftoppm and pdftotext (poppler-utils), compare (imagemagick), and
+# for the printer cases what scripts/deps.sh test installs.
+# Set HISSAN_COMPARE_KEEP=DIR to keep the outputs there.
 set -euo pipefail
-old="${1:?usage: compare-outputs.sh OLD_HISSAN NEW_HISSAN}"
-new="${2:?usage: compare-outputs.sh OLD_HISSAN NEW_HISSAN}"
-work="$(mktemp -d)"
-trap 'rm -rf "$work"' EXIT
+here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+usage() { echo "usage: compare-outputs.sh OLD_HISSAN_OR_BUILD NEW_HISSAN_OR_BUILD" >&2; exit 2; }
+program() { if [[ -d "$1" ]]; then realpath -m "$1/hissan"; else realpath -m "$1"; fi; }
+(($# == 2)) || usage
+old="$(program "$1")" new="$(program "$2")"
+for bin in "$old" "$new"; do [[ -x "$bin" ]] || { echo "compare-outputs.sh: not a program: $bin" >&2; exit 2; }; done
+export QT_QPA_PLATFORM=offscreen
+work="${HISSAN_COMPARE_KEEP:-$(mktemp -d)}"
+mkdir -p "$work"
+cleanup() { [[ -n "${HISSAN_COMPARE_KEEP:-}" ]] || rm -rf "$work"; }
+trap cleanup EXIT
 
+# The runs start in $work, where a teacher's own list waits, the same for
+# both builds.
+cd "$work"
+printf 'divisor,dividend\n7,95\n8,96\n12,1000\n23,4567\n9,81\n305,98765\n4,3\n' >own.csv
+
+# hissan print ARGUMENTS (a --paper is the PDF's; the trace gets that
+# paper's printable area at 600 dpi).
 cases=(
-  "Ⅲ÷Ⅱ 7 4 5 --answers"
-  "＊÷＊ 11 10 8 --answers"
-  "mix 3 3 2 --no-name"
-  "6/4 5 12 15 --answers --no-illustration"
-  "facts 9 1 1 --no-guides"
-  "*/1 13 6 4 --answers"
-  "5/4 21 3 3 --answers --no-guides"
-  "3-3q-mid0 4 3 2 --answers"
-  "2-any 8 12 15 --no-name"
+  "Ⅲ÷Ⅱ --seed 7 --rows 4 --columns 5 --sheets 2 --answers"
+  "＊÷＊ --seed 11 --rows 10 --columns 8 --sheets 2 --answers"
+  "mix --seed 3 --rows 3 --columns 2 --sheets 2 --no-name"
+  "6/4 --seed 5 --rows 12 --columns 15 --sheets 2 --answers --no-illustration"
+  "facts --seed 9 --rows 1 --columns 1 --sheets 2 --no-guides"
+  "*/1 --seed 13 --rows 6 --columns 4 --sheets 2 --answers"
+  "5/4 --seed 21 --rows 3 --columns 3 --sheets 2 --answers --no-guides"
+  "3-3q-mid0 --seed 4 --rows 3 --columns 2 --sheets 2 --answers"
+  "2-any --seed 8 --rows 12 --columns 15 --sheets 2 --no-name"
+  "Ⅲ÷Ⅱ --seed 5 --sheets 2 --key"
+  "facts --seed 8 --preset 6 --sheets 2 --no-illustration --key"
+  "＊÷＊ --seed 3 --rows 10 --columns 8 --sheets 1 --answers --key"
+  "3/2-1q-k9 --seed 2 --sheets 2 --key"
+  "2/2-k2 --seed 6 --sheets 1 --answers"
+  "--problems own.csv --seed 16 --rows 3 --columns 3 --answers --key"
+  "Ⅳ÷Ⅰ --seed 12 --sheets 1 --answers --key --paper B5"
+  "Ⅲ÷Ⅱ --seed 14 --sheets 1 --preset 20 --paper A3"
+  "mix --seed 15 --sheets 1 --answers --key --paper Letter"
 )
+# Printed to the test scheduler's queue too (on its own paper, A4).
+printer_cases=(
+  "Ⅲ÷Ⅱ --seed 5 --sheets 1 --key"
+  "Ⅲ÷Ⅱ --seed 7 --rows 4 --columns 5 --sheets 2 --answers"
+  "mix --seed 4 --rows 1 --columns 1 --sheets 1 --no-name --key"
+  "facts --seed 8 --preset 6 --sheets 2 --no-illustration --key"
+  "3/2-1q-k9 --seed 2 --sheets 1 --key"
+)
+
+# The printable area of a paper's PDF page at 600 dpi (1/6 inch margins).
+page_of() {
+  case "$1" in
+    A4) echo 4761x6816 ;; B5) echo 4099x5871 ;; A3) echo 6816x9721 ;; Letter) echo 4900x6400 ;;
+    *) echo "compare-outputs.sh: no page size for paper $1" >&2; exit 2 ;;
+  esac
+}
+
+# pages_apart DIR: " page N AE=n" for each page whose pictures differ, and
+# " PAGES a/b" when the counts differ.
+pages_apart() {
+  local dir="$1" a b page ae out=""
+  a=$(find "$dir" -name 'old-*.png' | wc -l) b=$(find "$dir" -name 'new-*.png' | wc -l)
+  ((a == b)) || out=" PAGES $a/$b"
+  for page in $(find "$dir" -name 'old-*.png' | sort -V); do
+    [[ -f "${page/old-/new-}" ]] || continue
+    ae="$(compare -metric AE "$page" "${page/old-/new-}" null: 2>&1 || true)"
+    [[ "$ae" == 0 ]] || out="$out; $(basename "$page" .png | sed 's/^old-/page /') AE=$ae"
+  done
+  printf '%s' "$out"
+}
+
 differ=0
+report() {
+  local row="$1" verdict="$2"
+  [[ -n "$verdict" ]] || verdict="same"
+  [[ "$verdict" == same ]] || differ=1
+  printf '%-70s %s\n' "$row" "${verdict#; }"
+}
+
+n=0
 for row in "${cases[@]}"; do
-  read -r category seed rows columns options <<<"$row"
-  args=(print "$category" --seed "$seed" --rows "$rows" --columns "$columns" --sheets 2 $options)
+  n=$((n + 1))
+  read -r -a args <<<"$row"
+  trace_args=() paper=A4
+  for ((i = 0; i < ${#args[@]}; ++i)); do
+    if [[ "${args[i]}" == --paper ]]; then paper="${args[i + 1]}"; i=$((i + 1)); else trace_args+=("${args[i]}"); fi
+  done
+  dir="$work/case$n"
+  rm -rf "$dir" && mkdir -p "$dir"
   for kind in old new; do
     bin="${!kind}"
-    "$bin" "${args[@]}" --trace "$work/$kind.jsonl" --page 4800x6800
-    "$bin" "${args[@]}" --pdf "$work/$kind.pdf"
-    rm -f "$work/$kind"-*.png
-    pdftoppm -r 150 -png "$work/$kind.pdf" "$work/$kind"
-    pdftotext "$work/$kind.pdf" "$work/$kind.txt"
+    "$bin" print "${trace_args[@]}" --trace "$dir/$kind.jsonl" --page "$(page_of "$paper")"
+    "$bin" print "${args[@]}" --pdf "$dir/$kind.pdf"
+    pdftoppm -r 150 -png "$dir/$kind.pdf" "$dir/$kind"
+    pdftotext "$dir/$kind.pdf" "$dir/$kind.txt"
   done
-  verdict="same"
-  cmp -s "$work/old.jsonl" "$work/new.jsonl" || { verdict="TRACE DIFFERS"; differ=1; }
-  cmp -s "$work/old.txt" "$work/new.txt" || { verdict="$verdict; TEXT DIFFERS"; differ=1; }
-  for page in "$work"/old-*.png; do
-    ae="$(compare -metric AE "$page" "${page/old-/new-}" null: 2>&1 || true)"
-    if [[ "$ae" != 0 ]]; then verdict="$verdict; $(basename "$page") AE=$ae"; differ=1; fi
-  done
-  printf '%-45s %s\n' "$row" "$verdict"
+  verdict=""
+  cmp -s "$dir/old.jsonl" "$dir/new.jsonl" || verdict="TRACE DIFFERS"
+  cmp -s "$dir/old.txt" "$dir/new.txt" || verdict="$verdict; TEXT DIFFERS"
+  verdict="$verdict$(pages_apart "$dir")"
+  report "$row" "$verdict"
 done
+
+# ---- what the printer receives --------------------------------------------
+queue=hissan-compare-outputs
+export PATH="$PATH:/usr/sbin"
+"$here/scripts/services.sh" start
+trap 'lpadmin -x "$queue" 2>/dev/null || true; "$here/scripts/services.sh" stop || true; cleanup' EXIT
+# shellcheck disable=SC1091
+source "$here/build/services.env"
+spool="$(dirname "$CUPS_SERVER")/spool"
+device="$(lpstat -v "$HISSAN_TEST_PRINTER" | sed 's/^device for [^:]*: //')"
+lpadmin -p "$queue" -E -v "$device" -P /usr/share/ppd/cups-pdf/CUPS-PDF_opt.ppd 2>/dev/null
+lpadmin -p "$queue" -o job-hold-until-default=indefinite
+cupsenable "$queue" && cupsaccept "$queue"
+job_ids() { lpstat -W all -o "$queue" 2>/dev/null | awk '{ n = split($1, p, "-"); print p[n] }' | sort -n; }
+
+for row in "${printer_cases[@]}"; do
+  n=$((n + 1))
+  read -r -a args <<<"$row"
+  dir="$work/case$n"
+  rm -rf "$dir" && mkdir -p "$dir"
+  for kind in old new; do
+    bin="${!kind}"
+    job_ids >"$dir/before"
+    "$bin" print "${args[@]}" --printer "$queue"
+    p=0
+    for id in $(comm -13 "$dir/before" <(job_ids) | sort -n); do
+      doc="$(printf '%s/d%05d-001' "$spool" "$id")"
+      pdftotext "$doc" - >>"$dir/$kind.txt"
+      pdftoppm -r 150 -png "$doc" "$dir/$kind-job"
+      for page in $(find "$dir" -name "$kind-job-*.png" | sort -V); do
+        p=$((p + 1))
+        mv "$page" "$(printf '%s/%s-%03d.png' "$dir" "$kind" "$p")"
+      done
+    done
+  done
+  verdict=""
+  cmp -s "$dir/old.txt" "$dir/new.txt" || verdict="TEXT DIFFERS"
+  verdict="$verdict$(pages_apart "$dir")"
+  report "printer: $row" "$verdict"
+done
+cancel -a "$queue" 2>/dev/null || true
 exit "$differ"

@@ -47,6 +47,9 @@ write_cups_config() {
   mkdir -p "$cups"/{spool,cache,state,tmp,log,ppd,pdf-spool} "$pdf_out"
   cat >"$cups/cupsd.conf" <<EOF
 LogLevel warn
+# The documents a job was submitted with stay in the spool (d<job>-001), so
+# that the tests can look at what the program sent.
+PreserveJobFiles Yes
 Listen $socket
 Browsing No
 WebInterface No
