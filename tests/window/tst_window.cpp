@@ -540,7 +540,7 @@ void TestWindow::previewFromTheMenu() {
   const RecordingPrinter& shown = *target->previewed[0];
   const RecordingPrinter& printed = *target->previewed[1];
   const auto documents = shown.documents();
-  QCOMPARE(documents.size(), std::size_t{key ? 6 : 5});
+  QCOMPARE(documents.size(), key ? std::size_t{6} : std::size_t{5});
   if (key) QCOMPARE(documents.back().front(), DrawCall::begin(runTitle(category) + " 解答"));
   QVERIFY(shown.calls() == printed.calls());
   // What the target had to tell (a file written under a new name) is told once.

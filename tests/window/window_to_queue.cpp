@@ -34,7 +34,7 @@ class KeyChoice final : public PrintTarget {
   Printer& beginRun() override { return real_.beginRun(); }
   void finishRun(bool completed) override { real_.finishRun(completed); }
   bool setup(QWidget* parent) override { return real_.setup(parent); }
-  void preview(QWidget* parent, const QString& title, const std::function<void(Printer&)>& draw) override {
+  void preview(QWidget* parent, const QString& title, const PreviewDraw& draw) override {
     real_.preview(parent, title, draw);
   }
   bool answerKey() const override { return key_; }
@@ -44,11 +44,16 @@ class KeyChoice final : public PrintTarget {
   bool key_;
 };
 
-// A message is a failure here: said on stderr, and the status is 1.
+// Any message is a failure here (a press to a queue has nothing to tell):
+// said on stderr, and the status is 1.
 class FailingNotifier final : public Notifier {
  public:
   bool warned = false;
-  void warn(QWidget*, const QString&, const QString& text) override {
+  void warn(QWidget*, const QString&, const QString& text) override { say(text); }
+  void inform(QWidget*, const QString&, const QString& text) override { say(text); }
+
+ private:
+  void say(const QString& text) {
     std::cerr << "window_to_queue: the window said: " << text.toStdString() << '\n';
     warned = true;
   }
