@@ -19,6 +19,8 @@ namespace hissan {
 // 0 .. n-1 once the x whose low half falls below 2^64 mod n are drawn again.
 // The remainder is computed only when the low half is below n, as GCC does.
 // n must be at least 1; n == 1 still uses one engine output, as GCC's does.
+// unsigned __int128 is there on 64-bit targets and on WebAssembly; a target
+// without it fails to compile here rather than drawing other sets.
 template <typename Engine>
 std::int32_t uniformBelow(Engine& engine, std::int32_t n) {
   static_assert(Engine::min() == 0 && Engine::max() == std::numeric_limits<std::uint64_t>::max(),
