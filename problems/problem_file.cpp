@@ -72,7 +72,10 @@ bool ProblemReader::header(const std::vector<std::string>& fields) {
   }
   for (const std::string& f : fields) {
     std::string name = f;
-    std::transform(name.begin(), name.end(), name.begin(), [](unsigned char ch) { return std::tolower(ch); });
+    // ASCII only: std::tolower follows the process's locale, and a Turkish
+    // one makes "DIVIDEND" into "dıvıdend".
+    std::transform(name.begin(), name.end(), name.begin(),
+                   [](char ch) { return ch >= 'A' && ch <= 'Z' ? static_cast<char>(ch - 'A' + 'a') : ch; });
     auto found = kColumnNames.find(name);
     if (found == kColumnNames.end()) {
       fail("unknown column '" + printable(f) + "' in the header; columns are slot, divisor, dividend, quotient, remainder");

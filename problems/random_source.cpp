@@ -4,7 +4,8 @@
 
 #include <chrono>
 #include <random>
-#include <stdexcept>
+
+#include "problems/uniform_below.h"
 
 namespace hissan {
 namespace {
@@ -35,12 +36,7 @@ class MersenneRandomSource final : public RandomSource {
     engine_.seed(seed);
   }
 
-  std::int32_t randomBelow(std::int32_t n) override {
-    if (n < 1) throw std::invalid_argument("randomBelow needs n >= 1");
-    // uniform_int_distribution is unbiased; the engine is 64-bit Mersenne Twister.
-    std::uniform_int_distribution<std::int32_t> dist(0, n - 1);
-    return dist(engine_);
-  }
+  std::int32_t randomBelow(std::int32_t n) override { return uniformBelow(engine_, n); }
 
  private:
   std::optional<std::uint64_t> fixedSeed_;

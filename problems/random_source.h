@@ -24,7 +24,8 @@ class RandomSource {
 // The program's source: every reseed reads the clock.
 std::unique_ptr<RandomSource> makeClockRandomSource();
 // A repeatable source: every reseed is derived from seed and the number of
-// reseeds before it, so a seeded run repeats draw for draw.
+// reseeds before it, so a seeded run repeats draw for draw, on any computer
+// and with any C++ library (uniform_below.h).
 std::unique_ptr<RandomSource> makeSeededRandomSource(std::uint64_t seed);
 // Seeded when a seed is given, clock-seeded otherwise.
 std::unique_ptr<RandomSource> makeRandomSource(std::optional<std::uint64_t> seed);

@@ -16,6 +16,7 @@ run_packages=(
 test_packages=(
   cups cups-bsd printer-driver-cups-pdf xvfb xauth x11-apps poppler-utils imagemagick time
   desktop-file-utils appstream reuse dpkg-dev file lintian
+  clang libc++-dev libc++abi-dev googletest
 )
 
 wanted=("${run_packages[@]}")

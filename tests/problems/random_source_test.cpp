@@ -1,15 +1,18 @@
 // SPDX-FileCopyrightText: 2026 The hissan developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The random source: uniform draws over 0 .. n-1, refusal of empty ranges,
-// and seeded streams that repeat.
+// seeded streams that repeat, and the draw that makes them the same with
+// every C++ library.
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <limits>
+#include <random>
 #include <vector>
 
 #include "problems/random_source.h"
+#include "problems/uniform_below.h"
 
 namespace hissan {
 namespace {
@@ -84,6 +87,62 @@ TEST(ClockSource, TwoSourcesDiffer) {
   auto b = makeClockRandomSource();
   EXPECT_NE(drawMany(*a, 1000000, 20), drawMany(*b, 1000000, 20));
 }
+
+// A 64-bit engine that returns given outputs, to reach the draw's rejection.
+struct ScriptedEngine {
+  using result_type = std::uint64_t;
+  static constexpr result_type min() { return 0; }
+  static constexpr result_type max() { return std::numeric_limits<result_type>::max(); }
+  result_type operator()() { return outputs.at(used++); }
+
+  std::vector<result_type> outputs;
+  std::size_t used = 0;
+};
+
+struct RejectionCase {
+  std::int32_t n;
+  std::vector<std::uint64_t> outputs;
+  std::int32_t value;
+};
+
+// Each output's low half of output * n is named; 2^64 mod n is the
+// threshold below which an output is drawn again.
+const std::vector<RejectionCase> kRejectionCases{
+    {1, {0}, 0},                              // threshold 0: nothing is drawn again
+    {3, {0, 1ULL << 63}, 1},                  // low 0 < 1: again; then high = 1
+    {10, {0x199999999999999a, 0x6666666666666667}, 4},  // low 4 < 6: again; low 6 is kept
+    {2147483647, {0x3ffffffe7ffffffd, 0xfffffffdfffffffc}, 2147483646},  // low 3 < 4; low 4 kept
+};
+
+TEST(UniformBelow, DrawsAgainExactlyBelowTwoToTheSixtyFourModN) {
+  for (const RejectionCase& c : kRejectionCases) {
+    ScriptedEngine engine{c.outputs};
+    EXPECT_EQ(uniformBelow(engine, c.n), c.value) << "n = " << c.n;
+    EXPECT_EQ(engine.used, c.outputs.size()) << "n = " << c.n;
+  }
+}
+
+// The draw is GCC's: with its library, the library's own distribution must
+// give the same values from the same engine output, rejections included.
+#if defined(__GLIBCXX__)
+TEST(UniformBelow, MatchesGccsUniformIntDistribution) {
+  for (const RejectionCase& c : kRejectionCases) {
+    ScriptedEngine engine{c.outputs};
+    std::uniform_int_distribution<std::int32_t> library(0, c.n - 1);
+    EXPECT_EQ(library(engine), c.value) << "n = " << c.n;
+    EXPECT_EQ(engine.used, c.outputs.size()) << "n = " << c.n;
+  }
+  for (const std::int32_t n : {1, 2, 7, 10, 90, 300, 900, 65536, 1000000, 2147483647}) {
+    std::mt19937_64 ours(n);
+    std::mt19937_64 theirs(n);
+    std::uniform_int_distribution<std::int32_t> library(0, n - 1);
+    int differing = 0;
+    for (int k = 0; k < 100000; ++k) differing += uniformBelow(ours, n) != library(theirs) ? 1 : 0;
+    EXPECT_EQ(differing, 0) << "n = " << n;
+    EXPECT_EQ(ours, theirs) << "the engines ran apart, n = " << n;
+  }
+}
+#endif
 
 }  // namespace
 }  // namespace hissan
