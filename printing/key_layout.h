@@ -13,7 +13,7 @@
 // be smaller than 3 mm, the sheet's key takes several pages, each with all
 // the columns and a band of the rows, spread over the page. When the key
 // shows the first guesses a pupil strikes out (two-digit divisors), they
-// stand in small type (2.5 mm at least) in a band above the quotient, each
+// stand in small type (a font 2.5 mm high at least) above the quotient, each
 // over its own quotient digit: side by side where they fit in the digit's
 // width, the last ending where the digit's picture ends, else stacked as a
 // pupil writes them, the first farthest from the digit. The band is as tall
@@ -35,7 +35,8 @@ inline constexpr const char* kKeyFont = "FC数字書体05";
 
 // Digits of the key are not made smaller than this if more pages can help.
 inline constexpr std::int32_t kKeySmallestDigitMicrons = 3000;
-// Struck-out guesses are never smaller than this.
+// The font of the struck-out guesses is never lower than this (about 7
+// points, the small print of a textbook).
 inline constexpr std::int32_t kKeySmallestGuessMicrons = 2500;
 
 struct KeyCell {
