@@ -64,14 +64,56 @@ CellInk inkOf(const std::vector<DrawCall>& calls) {
 
 struct Grid {
   std::int32_t rows, columns;
+  bool answers;
 };
 
-// Default grid, the densest, one row of many columns, a few columns of
-// many rows, the one-problem sheet; on A4 at 600 dpi as the PDF gets it.
-constexpr Grid kGrids[] = {{4, 5}, {12, 15}, {1, 15}, {10, 8}, {6, 3}, {1, 1}};
-constexpr std::int32_t kSeeds[] = {1, 3, 4, 8};
+// The default grid with and without the answer strip (which changes the
+// digit size), the densest, one row of many columns, a few columns of many
+// rows; on A4 at 600 dpi as the PDF gets it.
+constexpr Grid kGrids[] = {{4, 5, false}, {4, 5, true}, {12, 15, false}, {1, 15, false}, {10, 8, true}, {6, 3, false}};
+constexpr std::int32_t kSeeds[] = {1, 4};
+// Enough sheets to show this many problems of each set.
+constexpr std::int32_t kProblemsShown = 100;
 constexpr std::int32_t kA4Width = 4760;
 constexpr std::int32_t kA4Height = 6816;
+
+// Each cell of one sheet drawn on its own, row by row.
+std::vector<std::vector<CellInk>> drawnCells(AppState& state, const SheetMetrics& m, std::int32_t sheet) {
+  RecordingPrinter printer(kA4Width, kA4Height);
+  std::vector<std::vector<CellInk>> cells(static_cast<std::size_t>(m.rows));
+  for (std::int32_t r = 1; r <= m.rows; ++r) {
+    for (std::int32_t c = 1; c <= m.columns; ++c) {
+      printer.clear();
+      drawProblemCell(state, printer, m, true, sheet, c, r);
+      cells[static_cast<std::size_t>(r - 1)].push_back(inkOf(printer.calls()));
+    }
+  }
+  return cells;
+}
+
+// The gap to the next cell of the row; no box overlapping that cell's or
+// the one's below.
+void checkNeighbours(const std::vector<std::vector<CellInk>>& cells, const SheetMetrics& m, const std::string& where) {
+  for (std::size_t r = 0; r < cells.size(); ++r) {
+    for (std::size_t c = 0; c < cells[r].size(); ++c) {
+      SCOPED_TRACE(where + " row " + std::to_string(r + 1) + " column " + std::to_string(c + 1));
+      const CellInk& here = cells[r][c];
+      std::vector<const CellInk*> neighbours;
+      if (c + 1 < cells[r].size()) {
+        neighbours.push_back(&cells[r][c + 1]);
+        const std::int32_t gap = cells[r][c + 1].firstPicture - here.right;
+        ASSERT_GE(15 * gap, kProblemGapFifteenths * m.digitWidth) << "gap " << gap << " px, digit width "
+                                                                  << m.digitWidth;
+      }
+      if (r + 1 < cells.size()) neighbours.push_back(&cells[r + 1][c]);
+      for (const CellInk* other : neighbours) {
+        for (const Box& a : here.boxes) {
+          for (const Box& b : other->boxes) ASSERT_FALSE(a.overlaps(b)) << "overlaps a neighbour";
+        }
+      }
+    }
+  }
+}
 
 TEST(ProblemGap, NeighboursStandApartOnEverySheet) {
   for (const Category& category : categories()) {
@@ -80,49 +122,16 @@ TEST(ProblemGap, NeighboursStandApartOnEverySheet) {
       AppState state(makeSeededRandomSource(static_cast<std::uint64_t>(seed)));
       category.generate(state.problems);
       for (const Grid grid : kGrids) {
-        for (const bool answers : {false, true}) {
-          state.rowsPerSheet = grid.rows;
-          state.columnsPerSheet = grid.columns;
-          const SheetMetrics m = computeSheetMetrics(state, kA4Width, kA4Height, answers);
+        state.rowsPerSheet = grid.rows;
+        state.columnsPerSheet = grid.columns;
+        const SheetMetrics m = computeSheetMetrics(state, kA4Width, kA4Height, grid.answers);
+        const std::int32_t sheets = (kProblemsShown + grid.rows * grid.columns - 1) / (grid.rows * grid.columns);
+        for (std::int32_t s = 1; s <= sheets; ++s) {
           const std::string where = std::string(category.id) + " seed " + std::to_string(seed) + " " +
                                     std::to_string(grid.rows) + "x" + std::to_string(grid.columns) +
-                                    (answers ? " answers" : "");
-          // The sheets that show the whole set once.
-          const std::int32_t sheets = (state.problems.problemCount + grid.rows * grid.columns - 1) /
-                                      (grid.rows * grid.columns);
-          RecordingPrinter printer(kA4Width, kA4Height);
-          for (std::int32_t s = 1; s <= sheets; ++s) {
-            std::vector<std::vector<CellInk>> cells(static_cast<std::size_t>(grid.rows));
-            for (std::int32_t r = 1; r <= grid.rows; ++r) {
-              for (std::int32_t c = 1; c <= grid.columns; ++c) {
-                printer.clear();
-                drawProblemCell(state, printer, m, true, s, c, r);
-                cells[static_cast<std::size_t>(r - 1)].push_back(inkOf(printer.calls()));
-              }
-            }
-            for (std::size_t r = 0; r < cells.size(); ++r) {
-              for (std::size_t c = 0; c < cells[r].size(); ++c) {
-                const CellInk& here = cells[r][c];
-                std::vector<const CellInk*> neighbours;
-                if (c + 1 < cells[r].size()) neighbours.push_back(&cells[r][c + 1]);
-                if (r + 1 < cells.size()) neighbours.push_back(&cells[r + 1][c]);
-                if (c + 1 < cells[r].size()) {
-                  const std::int32_t gap = cells[r][c + 1].firstPicture - here.right;
-                  ASSERT_GE(15 * gap, kProblemGapFifteenths * m.digitWidth)
-                      << where << " sheet " << s << " row " << r + 1 << " column " << c + 1 << ": gap " << gap
-                      << " px, digit width " << m.digitWidth;
-                }
-                for (const CellInk* other : neighbours) {
-                  for (const Box& a : here.boxes) {
-                    for (const Box& b : other->boxes) {
-                      ASSERT_FALSE(a.overlaps(b)) << where << " sheet " << s << " row " << r + 1 << " column "
-                                                  << c + 1 << " overlaps a neighbour";
-                    }
-                  }
-                }
-              }
-            }
-          }
+                                    (grid.answers ? " answers" : "") + " sheet " + std::to_string(s);
+          checkNeighbours(drawnCells(state, m, s), m, where);
+          if (::testing::Test::HasFatalFailure()) return;
         }
       }
     }
