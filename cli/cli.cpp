@@ -128,10 +128,11 @@ Without arguments hissan opens its window. The commands work without a display:
                           quotient and remainder columns of 'generate' are accepted
                           (slots positive and unique; the file's order is kept)
     output, one of (default: the default printer):
-      --printer NAME                       a printer of the printing system (CUPS)
-      --pdf FILE [--paper A4|B5|A3|Letter] a PDF file, a page per sheet (A4; B5 is JIS B5)
-      --trace FILE --page WxH              every drawing call as JSON lines, on a
-                                           page of W x H device pixels
+      --printer NAME                          a printer of the printing system (CUPS)
+      --pdf FILE [--paper A4|B5|B4|A3|Letter] a PDF file, a page per sheet (A4; B5
+                                              and B4 are JIS B5 and B4)
+      --trace FILE --page WxH                 every drawing call as JSON lines, on a
+                                              page of W x H device pixels
 
   hissan --help | --version | COMMAND --help
 

@@ -123,9 +123,10 @@ PrintRequest parsePrint(std::vector<std::string> args) {
 QPageSize paperSize(const std::string& name) {
   if (name == "A4") return QPageSize(QPageSize::A4);
   if (name == "B5") return QPageSize(QPageSize::JisB5);  // the B5 of Japanese schools
+  if (name == "B4") return QPageSize(QPageSize::JisB4);  // and their B4
   if (name == "A3") return QPageSize(QPageSize::A3);
   if (name == "Letter") return QPageSize(QPageSize::Letter);
-  throw UsageError("unknown paper '" + name + "'; papers: A4, B5, A3, Letter");
+  throw UsageError("unknown paper '" + name + "'; papers: A4, B5, B4, A3, Letter");
 }
 
 // "4800x6800" -> {4800, 6800}.
@@ -166,6 +167,13 @@ void loadProblems(const PrintRequest& r, AppState& state) {
   }
   for (std::size_t i = 0; i < problems.size(); ++i) state.problems.ProblemTable[i] = problems[i];
   state.problems.problemCount = static_cast<std::int32_t>(problems.size());
+  // The places run through the list again from its start, as for a
+  // generated set; a short list should not surprise its teacher.
+  const std::int64_t places = std::int64_t{r.sheets} * r.grid.rows * r.grid.columns;
+  if (static_cast<std::int64_t>(problems.size()) < places) {
+    std::cerr << "hissan: " << problems.size() << (problems.size() == 1 ? " problem fills " : " problems fill ")
+              << places << " places: repeated\n";
+  }
 }
 
 // A problem file goes by its name, as a category by its caption.

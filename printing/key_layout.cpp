@@ -81,6 +81,10 @@ std::int32_t keySmallestDigit(std::int32_t resolution) {
   return (kKeySmallestDigitMicrons * std::max(1, resolution) + 25399) / 25400;
 }
 
+std::int32_t keySmallestGuess(std::int32_t resolution) {
+  return (kKeySmallestGuessMicrons * std::max(1, resolution) + 25399) / 25400;
+}
+
 std::string keyLabel(const DivisionProblem& p) {
   std::string label = std::to_string(p.dividend) + "÷" + std::to_string(p.divisor) + "＝" + std::to_string(p.quotient);
   if (p.remainder != 0) label += "あまり" + std::to_string(p.remainder);
@@ -109,9 +113,13 @@ KeyLayout layoutKey(const SheetMetrics& sheet, const std::vector<KeyCell>& cells
   KeyLayout base;
   for (const KeyCell& cell : cells) {
     base.divisorDigits = std::max(base.divisorDigits, digitCount(cell.problem.divisor, 4));
-    for (const QuotientDigit& q : cell.working.quotient) base.guesses = base.guesses || !q.tried.empty();
+    for (const QuotientDigit& q : cell.working.quotient) {
+      base.mostGuesses = std::max(base.mostGuesses, static_cast<std::int32_t>(q.tried.size()));
+    }
   }
+  base.guesses = base.mostGuesses > 0;
   base.smallestDigit = keySmallestDigit(resolution);
+  base.smallestGuess = keySmallestGuess(resolution);
   base.rows = std::max(1, sheet.rows);
   base.columnWidth = sheet.columnWidth;
   base.left = sheet.margin;
@@ -154,27 +162,34 @@ KeyCellGeometry keyCellGeometry(const KeyLayout& layout, std::int32_t column, st
   g.guessTop = g.origin.y + labelBand(layout.labelHeight);
   g.quotientTop = g.guessTop;
   if (layout.guesses) {
-    g.guessHeight = kh * 11 / 20;
+    g.guessHeight = std::max(kh * 11 / 20, layout.smallestGuess);
+    g.guessWidth = estimatedTextWidth("9", g.guessHeight);
     g.guessPitch = g.guessHeight * 3 / 5;
-    g.quotientTop += g.guessHeight + g.guessHeight / 8;
+    // A text stands on an opaque box as tall as its font: stacked boxes
+    // must not cover the guess above.
+    g.guessRowPitch = g.guessHeight;
+    g.guessRows = g.sideBySide(layout.mostGuesses) ? 1 : layout.mostGuesses;
+    g.quotientTop += (g.guessRows - 1) * g.guessRowPitch + g.guessHeight + g.guessHeight / 8;
   }
   return g;
 }
 
 std::vector<StruckGuess> struckGuesses(const KeyCellGeometry& g, const Working& w) {
   std::vector<StruckGuess> guesses;
-  const std::int32_t width = estimatedTextWidth("9", g.guessHeight);
-  bool leftHasGuesses = false;
+  const std::int32_t lastRow = g.guessTop + (g.guessRows - 1) * g.guessRowPitch;
   for (const QuotientDigit& q : w.quotient) {
     const auto n = static_cast<std::int32_t>(q.tried.size());
-    std::int32_t pitch = g.guessPitch;
-    // Beside other guesses, the group keeps within one step.
-    if (leftHasGuesses && n > 1) pitch = std::min(pitch, (g.step - width) / (n - 1));
-    const std::int32_t last = g.columnLeft(q.column) + g.digitWidth - width;
+    const std::int32_t left = g.columnLeft(q.column);
     for (std::int32_t k = 0; k < n; ++k) {
-      guesses.push_back({last - (n - 1 - k) * pitch, q.tried[static_cast<std::size_t>(k)]});
+      const std::int32_t digit = q.tried[static_cast<std::size_t>(k)];
+      if (g.sideBySide(n)) {
+        // In one row next to the digit, the last ending where its picture ends.
+        guesses.push_back({left + g.digitWidth - g.guessWidth - (n - 1 - k) * g.guessPitch, lastRow, digit});
+      } else {
+        // Stacked over the digit's middle, the last nearest the digit.
+        guesses.push_back({left + (g.digitWidth - g.guessWidth) / 2, lastRow - (n - 1 - k) * g.guessRowPitch, digit});
+      }
     }
-    leftHasGuesses = n > 0;
   }
   return guesses;
 }
@@ -185,7 +200,7 @@ KeyExtent keyCellExtent(const KeyLayout& layout, const KeyCell& cell) {
   // The bar over the dividend reaches furthest right, a third of a step
   // past its last column (as on the sheet); the guesses end before that.
   const std::int32_t right = g.bracketX + cell.working.columns * kh + kh / 3;
-  // Guesses may reach left over the empty columns of the quotient row.
+  // Guesses wider than their digit reach past its left edge.
   std::int32_t left = g.origin.x;
   for (const StruckGuess& guess : struckGuesses(g, cell.working)) left = std::min(left, guess.x);
   return {left - g.origin.x, right - g.origin.x, g.rowTop(cell.working.height()) - g.origin.y};

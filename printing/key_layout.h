@@ -13,8 +13,12 @@
 // be smaller than 3 mm, the sheet's key takes several pages, each with all
 // the columns and a band of the rows, spread over the page. When the key
 // shows the first guesses a pupil strikes out (two-digit divisors), they
-// stand in small type in a band above the quotient, in the order tried,
-// the last ending where its quotient digit's picture ends.
+// stand in small type (a font 2.5 mm high at least) above the quotient, each
+// over its own quotient digit: side by side where they fit in the digit's
+// width, the last ending where the digit's picture ends, else stacked as a
+// pupil writes them, the first farthest from the digit. The band is as tall
+// as the sheet's largest stack, and counts in the cell when the key's digit
+// size is fitted.
 
 #include <cstdint>
 #include <string>
@@ -31,6 +35,9 @@ inline constexpr const char* kKeyFont = "FC数字書体05";
 
 // Digits of the key are not made smaller than this if more pages can help.
 inline constexpr std::int32_t kKeySmallestDigitMicrons = 3000;
+// The font of the struck-out guesses is never lower than this (about 7
+// points, the small print of a textbook).
+inline constexpr std::int32_t kKeySmallestGuessMicrons = 2500;
 
 struct KeyCell {
   std::int32_t slot = 0;    // the problem's slot, as the sheet's cell shows it
@@ -47,6 +54,7 @@ struct KeyLayout {
   std::int32_t labelHeight = 0;    // font height of the labels
   std::int32_t divisorDigits = 1;  // widest divisor of the sheet: where the brackets stand
   std::int32_t smallestDigit = 0;  // 3 mm in device pixels
+  std::int32_t smallestGuess = 0;  // 2.5 mm in device pixels
   std::int32_t rows = 0;           // the sheet's rows
   std::int32_t rowsPerPage = 0;
   std::int32_t pages = 1;
@@ -57,6 +65,7 @@ struct KeyLayout {
   std::int32_t headingHeight = 0;  // font height of the heading, written at (left, headingTop)
   std::int32_t headingTop = 0;
   bool guesses = false;            // some cell has guesses to strike out: the band is there
+  std::int32_t mostGuesses = 0;    // of one quotient digit on the sheet
 };
 
 // Where the parts of one cell go: the columns are the dividend's digit places.
@@ -69,24 +78,33 @@ struct KeyCellGeometry {
   std::int32_t digitWidth = 0;   // kw
   // The band of the struck-out guesses, above the quotient.
   std::int32_t guessTop = 0;
-  std::int32_t guessHeight = 0;  // font height, 0 without the band
-  std::int32_t guessPitch = 0;   // from one guess to the next
+  std::int32_t guessHeight = 0;    // font height, 0 without the band
+  std::int32_t guessWidth = 0;     // estimated width of one guess
+  std::int32_t guessPitch = 0;     // from one guess to the next, side by side
+  std::int32_t guessRowPitch = 0;  // from one guess to the next, stacked
+  std::int32_t guessRows = 0;      // rows of the band
+
+  // Whether n guesses fit side by side in a digit's width.
+  bool sideBySide(std::int32_t n) const { return (n - 1) * guessPitch + guessWidth <= digitWidth; }
 
   std::int32_t columnLeft(std::int32_t column) const { return dividendLeft + column * step; }
   std::int32_t rowTop(std::int32_t row) const { return quotientTop + row * step; }
 };
 
-// One guess to strike out: where its text starts and the digit.
+// One guess to strike out: where its text starts (top-left) and the digit.
 struct StruckGuess {
   std::int32_t x = 0;
+  std::int32_t y = 0;
   std::int32_t digit = 0;
 };
-// The guesses of a cell, left to right. Where the column to the left has
-// guesses too, a column's guesses close up to stay within its own step.
+// The guesses of a cell, digit by digit from the left, each digit's in the
+// order tried.
 std::vector<StruckGuess> struckGuesses(const KeyCellGeometry& geometry, const Working& working);
 
 // 3 mm in device pixels at this resolution (dots per inch), rounded up.
 std::int32_t keySmallestDigit(std::int32_t resolution);
+// 2.5 mm likewise.
+std::int32_t keySmallestGuess(std::int32_t resolution);
 
 // "803÷4＝200あまり3", "96÷8＝12".
 std::string keyLabel(const DivisionProblem& problem);

@@ -41,10 +41,10 @@ void drawTriedGuesses(DrawingSurface& surface, const KeyCellGeometry& g, const W
   if (guesses.empty()) return;
   const std::int32_t height = g.guessHeight;
   surface.setFont(kKeyFont, height);
-  for (const StruckGuess& guess : guesses) surface.textOut(guess.x, g.guessTop, std::to_string(guess.digit));
+  for (const StruckGuess& guess : guesses) surface.textOut(guess.x, guess.y, std::to_string(guess.digit));
   surface.setPen(PenStyle::Solid, 3);  // the sheet's own lines
-  const std::int32_t y = g.guessTop + height / 2 + height / 20;
   for (const StruckGuess& guess : guesses) {
+    const std::int32_t y = guess.y + height / 2 + height / 20;
     surface.moveTo(guess.x + height / 20, y);
     surface.lineTo(guess.x + height * 9 / 20, y);
   }

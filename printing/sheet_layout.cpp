@@ -33,6 +33,7 @@ void scanProblems(const ProblemState& problems, SheetMetrics& m) {
   m.widthDigits = 3;
   m.answerChars = 7;
   m.divisorDigits = 1;
+  m.dividendDigits = 1;
   const std::int32_t count = usableProblemCount(problems);
   for (std::int32_t k = 1; k <= count; ++k) {
     const DivisionProblem& p = problems.slot(k);
@@ -41,6 +42,7 @@ void scanProblems(const ProblemState& problems, SheetMetrics& m) {
     m.widthDigits = std::max(m.widthDigits, divisorDigits + digitCount(p.dividend, 6) + 1);
     m.answerChars = std::max(m.answerChars, digitCount(p.quotient, 6) + digitCount(p.remainder, 6) + 4);
     m.divisorDigits = std::max(m.divisorDigits, divisorDigits);
+    m.dividendDigits = std::max(m.dividendDigits, digitCount(p.dividend, 8));
   }
 }
 
@@ -95,6 +97,16 @@ std::int32_t digitCount(std::int32_t v, std::int32_t most) {
   return count;
 }
 
+std::int32_t widestNeighbourGap(const SheetMetrics& m, std::int32_t Dh) {
+  const std::int32_t Dw = Dh * 100 / 140;
+  const std::int32_t n = m.dividendDigits;
+  // From the bracket of one cell: its bar's end or its last picture's end;
+  // the next cell's bracket is a column further, its divisor Dd steps left.
+  const std::int32_t right = std::max(n * Dh + Dh / 3, Dh / 2 + (n - 1) * Dh + Dw);
+  const std::int32_t nextLeft = m.columnWidth - m.divisorDigits * Dh;
+  return nextLeft - right;
+}
+
 std::int32_t usableProblemCount(const ProblemState& problems) {
   return std::clamp(problems.problemCount, 0, kProblemSlots);
 }
@@ -119,6 +131,12 @@ SheetMetrics computeSheetMetrics(AppState& state, std::int32_t pageWidth, std::i
   m.columnWidth = (pageWidth - M - M / 2) / m.columns;
   m.digitHeight = m.rowPitch / (m.workRows + 1);
   while (m.digitHeight * m.widthDigits > m.columnWidth) --m.digitHeight;
+  // widthDigits counts at most six dividend digits; a seven-digit dividend
+  // beside a wide divisor would run into its neighbour.
+  while (m.digitHeight > 1 && 15 * widestNeighbourGap(m, m.digitHeight) <
+                                  kProblemGapFifteenths * (m.digitHeight * 100 / 140)) {
+    --m.digitHeight;
+  }
   m.answerFontHeight = answerFontHeight(m);
   m.digitWidth = m.digitHeight * 100 / 140;
   m.answerRowPitch = m.digitHeight - (m.digitHeight / 12) * m.answerShrink;

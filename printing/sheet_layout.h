@@ -31,6 +31,7 @@ struct SheetMetrics {
   std::int32_t widthDigits = 0;       // B, widest problem in digit cells
   std::int32_t answerChars = 0;       // C, longest answer's character budget
   std::int32_t divisorDigits = 0;     // Dd, digits of the widest divisor, 1..4
+  std::int32_t dividendDigits = 0;    // digits of the widest dividend, 1..8, every one drawn
   std::int32_t rowPitch = 0;          // P
   std::int32_t answerShrink = 0;      // K = R - 6 above 6 rows, else 0
   std::int32_t columnWidth = 0;       // CW
@@ -44,6 +45,16 @@ struct SheetMetrics {
 
   friend bool operator==(const SheetMetrics&, const SheetMetrics&) = default;
 };
+
+// Neighbouring problems of a row stand at least 14/15 of a digit picture's
+// width apart: from the end of one problem's bar (or its last digit picture,
+// if further right) to the next problem's first digit picture. It is the
+// least room a column gives when its width alone sets the digit size.
+inline constexpr std::int32_t kProblemGapFifteenths = 14;
+
+// Room between neighbours of a row with the widest dividend of the sheet
+// followed by its widest divisor, in pixels, at digit height Dh.
+std::int32_t widestNeighbourGap(const SheetMetrics& metrics, std::int32_t digitHeight);
 
 // Digits of v, counting 1 for anything below 10 and at most `most`.
 std::int32_t digitCount(std::int32_t v, std::int32_t most);

@@ -34,8 +34,10 @@ inline constexpr const char* kAnswerFont = "FC数字書体05";
 inline std::string runTitle(std::string_view what) { return "hissan " + std::string(what); }
 
 // A category goes by its caption, or by its id when it has none (the
-// picture buttons).
+// picture buttons); a drill, which has no button, by its description, in
+// the words a teacher reads.
 inline std::string runTitle(const Category& category) {
+  if (!category.hasButton()) return runTitle(category.description);
   return runTitle(category.caption.empty() ? category.id : category.caption);
 }
 

@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The 仮商 drills: two-digit divisors, sorted by how often the first guess
 // of a quotient digit must be corrected (guesses.h), in the steps textbooks
-// teach them. Each is a single block of 300; its problems are drawn
-// independently, so there is nothing to shuffle.
+// teach them. Each is a single block of 300, drawn without replacement in
+// random order, so there is nothing to shuffle.
 
 #include "problems/generators.h"
 #include "problems/scheme.h"

@@ -22,7 +22,8 @@ GuessSteps guessSteps(std::int32_t divisor, std::int32_t dividend) {
     GuessStep& step = out.steps[static_cast<std::size_t>(out.count++)];
     step.partial = partial;
     step.digit = partial / divisor;
-    step.guess = (partial / 10) / tens;
+    // Below the divisor the 0 is written straight away: nothing is guessed.
+    step.guess = partial < divisor ? 0 : (partial / 10) / tens;
     step.start = std::min(step.guess, 9);
     partial %= divisor;
   }

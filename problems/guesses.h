@@ -11,7 +11,8 @@
 //   digit  q = p div d
 //   corrections c = t - q, never below 0: the guess is never too small.
 // A step with c > 0 has the pupil try t, t - 1, ... and strike each out
-// until q fits.
+// until q fits. A partial dividend smaller than the divisor takes 0 at
+// once, as taught: no guess (g = t = 0) and no correction.
 
 #include <array>
 #include <cstdint>
@@ -22,8 +23,8 @@ namespace hissan {
 struct GuessStep {
   std::int32_t partial = 0;  // p
   std::int32_t digit = 0;    // q
-  std::int32_t guess = 0;    // g
-  std::int32_t start = 0;    // t
+  std::int32_t guess = 0;    // g, 0 for a partial below the divisor
+  std::int32_t start = 0;    // t, 0 for a partial below the divisor
 
   std::int32_t corrections() const { return start - digit; }
   bool startsFromNine() const { return guess >= 10; }

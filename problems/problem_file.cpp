@@ -150,9 +150,28 @@ void ProblemReader::problem(const std::vector<std::string>& fields) {
   problems_.push_back(p);
 }
 
+// Japanese input methods type digits and commas full width (０-９, ，);
+// read them as the ASCII ones, as NFKC would. Nothing else is mapped.
+std::string halfWidthDigitsAndCommas(const std::string& text) {
+  std::string out;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    // U+FF0C and U+FF10..U+FF19 are EF BC 8C and EF BC 90..99 in UTF-8.
+    if (text.compare(i, 2, "\xEF\xBC") == 0 && i + 2 < text.size()) {
+      const auto third = static_cast<unsigned char>(text[i + 2]);
+      if (third == 0x8C || (third >= 0x90 && third <= 0x99)) {
+        out += third == 0x8C ? ',' : static_cast<char>('0' + (third - 0x90));
+        i += 2;
+        continue;
+      }
+    }
+    out += text[i];
+  }
+  return out;
+}
+
 void ProblemReader::line(std::size_t number, const std::string& text) {
   lineNumber_ = number;
-  const std::string t = trim(text);
+  const std::string t = trim(halfWidthDigitsAndCommas(text));
   if (t.empty() || t.starts_with('#')) return;
   const std::vector<std::string> fields = splitFields(t);
   if (columns_.empty()) {

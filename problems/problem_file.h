@@ -24,7 +24,8 @@ class ProblemFileError : public std::runtime_error {
 // slot, quotient and remainder columns of `hissan generate`, which must
 // agree with the division; slots must be positive and unique, and the
 // problems keep the file's order. Blank lines and lines starting with '#' are
-// skipped. Throws ProblemFileError.
+// skipped. Full-width digits and commas (７，１００) count as ASCII ones.
+// Throws ProblemFileError.
 std::vector<DivisionProblem> readProblems(std::istream& in, const std::string& fileName);
 
 // Text from a file or another program as it may be shown in a message:

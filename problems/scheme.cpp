@@ -3,8 +3,11 @@
 #include "problems/scheme.h"
 
 #include <algorithm>
+#include <array>
 #include <optional>
+#include <type_traits>
 #include <utility>
+#include <vector>
 
 #include "problems/generators.h"
 
@@ -120,23 +123,62 @@ bool ofKind(const GuessRule& rule, std::int32_t d, std::int32_t dividend) {
   return guessKind(guessSteps(d, dividend)) == rule.kind;
 }
 
-bool admitsKind(const GuessRule& rule, std::int32_t d) {
-  const DividendRange range = dividendsFor(rule, d);
-  for (std::int32_t n = range.lo; n <= range.hi; ++n) {
-    if (ofKind(rule, d, n)) return true;
-  }
-  return false;
-}
+std::int32_t keyOf(const Candidate& candidate, Key key);
 
-std::optional<Candidate> drawCandidate(RandomSource& random, const GuessRule& rule) {
-  const std::int32_t d = 10 + random.randomBelow(90);
-  if (!admitsKind(rule, d)) return std::nullopt;
-  const DividendRange range = dividendsFor(rule, d);
-  const auto drawDividend = [&] { return range.lo + random.randomBelow(range.hi - range.lo + 1); };
-  std::int32_t dividend = drawDividend();
-  while (!ofKind(rule, d, dividend)) dividend = drawDividend();
-  return divide(d, dividend);
-}
+// The problems of a drill's kind that its set has not shown yet, by
+// divisor. A drill's kind holds a few hundred to a few thousand problems,
+// so a set draws without replacement: a problem comes back only once every
+// other one has been shown, when the pool starts over.
+class DrillPool {
+ public:
+  explicit DrillPool(const GuessRule& rule) : rule_(rule) { refill(); }
+
+  // A divisor 10..99, drawn again while it has no unused problem (so every
+  // divisor that has one is equally likely), then one of its unused
+  // dividends.
+  std::optional<Candidate> draw(RandomSource& random) const {
+    const std::int32_t d = 10 + random.randomBelow(90);
+    const std::vector<std::int32_t>& dividends = unused_[static_cast<std::size_t>(d)];
+    if (dividends.empty()) return std::nullopt;
+    return divide(d, dividends[static_cast<std::size_t>(random.randomBelow(static_cast<std::int32_t>(dividends.size())))]);
+  }
+
+  // Whether some unused problem's key differs from `previous`; when none
+  // does, a repeat would be the only way to keep neighbours apart, and a
+  // repeat is the worse of the two.
+  bool canAvoid(Key key, std::int32_t previous) const {
+    for (std::int32_t d = 10; d <= 99; ++d) {
+      for (const std::int32_t n : unused_[static_cast<std::size_t>(d)]) {
+        if (keyOf(divide(d, n), key) != previous) return true;
+      }
+    }
+    return false;
+  }
+
+  void use(const DivisionProblem& p) {
+    std::vector<std::int32_t>& dividends = unused_[static_cast<std::size_t>(p.divisor)];
+    std::erase(dividends, p.dividend);
+    if (--left_ == 0) refill();
+  }
+
+ private:
+  void refill() {
+    left_ = 0;
+    for (std::int32_t d = 10; d <= 99; ++d) {
+      std::vector<std::int32_t>& dividends = unused_[static_cast<std::size_t>(d)];
+      dividends.clear();
+      const DividendRange range = dividendsFor(rule_, d);
+      for (std::int32_t n = range.lo; n <= range.hi; ++n) {
+        if (ofKind(rule_, d, n)) dividends.push_back(n);
+      }
+      left_ += static_cast<std::int32_t>(dividends.size());
+    }
+  }
+
+  GuessRule rule_;
+  std::array<std::vector<std::int32_t>, 100> unused_{};
+  std::int32_t left_ = 0;
+};
 
 std::optional<Candidate> drawCandidate(RandomSource& random, const FactsRule& rule) {
   const std::int32_t d = draw(random, rule.divisor);
@@ -158,16 +200,25 @@ std::int32_t keyOf(const Candidate& candidate, Key key) {
 
 // Draws whole candidates until one passes every test; a failure of any kind
 // starts again from the first draw. The previous key runs on across blocks.
-DivisionProblem drawAccepted(RandomSource& random, const Block& block, std::optional<std::int32_t>& previousKey) {
+// A drill draws from its pool of unused problems.
+DivisionProblem drawAccepted(RandomSource& random, const Block& block, std::optional<std::int32_t>& previousKey,
+                             DrillPool* pool) {
+  const bool keyed =
+      block.key != Key::None && !(pool != nullptr && previousKey && !pool->canAvoid(block.key, *previousKey));
   for (;;) {
-    const std::optional<Candidate> candidate =
-        std::visit([&](const auto& rule) { return drawCandidate(random, rule); }, block.rule);
+    const std::optional<Candidate> candidate = std::visit(
+        [&](const auto& rule) -> std::optional<Candidate> {
+          if constexpr (std::is_same_v<std::decay_t<decltype(rule)>, GuessRule>) return pool->draw(random);
+          else return drawCandidate(random, rule);
+        },
+        block.rule);
     if (!candidate) continue;
     if (block.key != Key::None) {
       const std::int32_t key = keyOf(*candidate, block.key);
-      if (previousKey == key) continue;
+      if (keyed && previousKey == key) continue;
       previousKey = key;
     }
+    if (pool != nullptr) pool->use(candidate->problem);
     return candidate->problem;
   }
 }
@@ -184,7 +235,11 @@ void runScheme(ProblemState& state, std::span<const Block> blocks, Finish finish
   std::optional<std::int32_t> previousKey;
   std::int32_t slot = 1;
   for (const Block& block : blocks) {
-    for (std::int32_t k = 0; k < block.slots; ++k) state.slot(slot++) = drawAccepted(random, block, previousKey);
+    std::optional<DrillPool> pool;
+    if (const auto* rule = std::get_if<GuessRule>(&block.rule)) pool.emplace(*rule);
+    for (std::int32_t k = 0; k < block.slots; ++k) {
+      state.slot(slot++) = drawAccepted(random, block, previousKey, pool ? &*pool : nullptr);
+    }
   }
   if (finish == Finish::Shuffled) shuffleProblems(state);
 }

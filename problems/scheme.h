@@ -94,8 +94,10 @@ struct FactsRule {
 
 // A divisor of 10 to 99, drawn again while no dividend of the size gives the
 // kind (so every divisor that can is equally likely); then a dividend of
-// `dividendDigits` digits whose quotient has `quotientDigits`, drawn again
-// (the divisor kept) until the problem is of the kind (guesses.h).
+// `dividendDigits` digits whose quotient has `quotientDigits` and whose
+// problem is of the kind (guesses.h). A set draws without replacement: no
+// problem comes back before every problem of the kind has been used, and
+// where only problems with the previous key are left, the key gives way.
 struct GuessRule {
   std::int32_t dividendDigits = 2;
   std::int32_t quotientDigits = 1;

@@ -19,6 +19,18 @@ run generate 2/2-k1 --seed 3
 check "2/2-k1: 300 problems, each guessed one too high" test "$(awk -F, 'NR > 1 && $3 >= 10 && $3 <= 99 &&
   int(int($3 / 10) / int($2 / 10)) - $4 == 1' "$scratch/out" | wc -l)" -eq 300
 
+# A set draws without replacement: 2/2-k2 has 420 problems, so 300 differ.
+run generate 2/2-k2 --seed 4
+check "2/2-k2: no problem twice in a set" test "$(awk -F, 'NR > 1 { print $2 "," $3 }' "$scratch/out" |
+  sort | uniq -d | wc -l)" -eq 0
+
+# A drill's jobs and key go by its description; the 29 keep their captions.
+"$hissan" print 3/2-2q-k2 --seed 3 --key --trace "$scratch/t.jsonl" --page 4800x6800
+check "a drill's job goes by its description" grep -q '"title":"hissan 3けた÷2けた、商が2けた、仮商の修正2回以上 1/1"' "$scratch/t.jsonl"
+check "so does its key's heading" grep -q '"text":"解答　hissan 3けた÷2けた、商が2けた、仮商の修正2回以上 1/1"' "$scratch/t.jsonl"
+"$hissan" print 3/2 --seed 3 --key --trace "$scratch/t.jsonl" --page 4800x6800
+check "a button's category keeps its caption" grep -q '"text":"解答　hissan Ⅲ÷Ⅱ 1/1"' "$scratch/t.jsonl"
+
 run print 3/2-2q-k1 --sheets 2 --seed 3 --pdf "$scratch/drill.pdf"
 check "a drill prints" test "$status" -eq 0 -a "$(pdf_pages "$scratch/drill.pdf")" -eq 2
 

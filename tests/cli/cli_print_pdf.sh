@@ -37,7 +37,7 @@ pdftotext "$scratch/one.pdf" - | tr -s ' ' '\n' | grep -E '^[0-9]+･･･[0-9]
 check "the set has answers with remainders" test -s "$scratch/expected"
 check "the printed answers are the set's first 20" cmp -s "$scratch/expected" "$scratch/printed"
 
-for paper in "B5:51[56] x 72[89]" "A3:842 x 1191" "Letter:612 x 792"; do
+for paper in "B5:51[56] x 72[89]" "B4:72[89] x 103[12]" "A3:842 x 1191" "Letter:612 x 792"; do
   "$hissan" print 2-any --paper "${paper%%:*}" --pdf "$pdf" 2>/dev/null
   check "paper ${paper%%:*}" grep -q "^Page size: *${paper#*:}" <(pdfinfo "$pdf")
 done

@@ -18,6 +18,21 @@ check "own list: status 0" test "$status" -eq 0
 check "own list: answers computed" test "$(answers "$trace" | tr '\n' ' ')" = "13･･･4 12 83･･･4 "
 check "own list: titled after the file" grep -q '"title":"hissan own.csv 1/1"' "$trace"
 
+# Typed with a Japanese input method: full-width digits and commas, also
+# in the header's line; read like ASCII ones.
+printf 'divisor，dividend\n７,９５\n８，９６\n１２，１０００\n' >"$scratch/wide.csv"
+run print --problems "$scratch/wide.csv" --rows 1 --columns 3 --answers --no-name --no-illustration \
+  --trace "$trace" --page 4800x6800
+check "full width: status 0" test "$status" -eq 0
+check "full width: read as ASCII" test "$(answers "$trace" | tr '\n' ' ')" = "13･･･4 12 83･･･4 "
+check "a list that fills its places says nothing" test ! -s "$scratch/err"
+
+# A list shorter than its places runs through again, and says so once.
+run print --problems "$scratch/wide.csv" --sheets 2 --answers --trace "$trace" --page 4800x6800
+check "short list: status 0" test "$status" -eq 0
+check "short list: told on stderr" test "$(cat "$scratch/err")" = "hissan: 3 problems fill 40 places: repeated"
+check "short list: repeated" test "$(answers "$trace" | sort | uniq -c | awk '{ print $1 }' | sort -u | tr '\n' ' ')" = "13 14 "
+
 # Without a header, with the quotient and remainder columns.
 printf '7,95,13,4\n8,96,12,0\n' >"$scratch/four.csv"
 run print --problems "$scratch/four.csv" --rows 1 --columns 2 --trace "$trace" --page 4800x6800

@@ -14,6 +14,8 @@
 
 #include "printing/pictures.h"
 #include "printing/sheet_print.h"
+#include "problems/categories.h"
+#include "problems/guesses.h"
 #include "printing_test_support.h"
 
 namespace hissan {
@@ -338,58 +340,73 @@ Page guessedPage(const std::vector<DivisionProblem>& set, bool guesses) {
   return pagesOf(run.keyDocument()).front();
 }
 
+// Checks the struck-out guesses of one cell against the guessing rule
+// (guesses.h): over every quotient digit t, t - 1, ..., q + 1 in that order,
+// each within that digit's picture and above it, at least 2.5 mm tall; side
+// by side or stacked with the first farthest from the digit, no two text
+// boxes overlapping, each struck once.
+void checkGuesses(const Cell& cell, const DivisionProblem& p, std::int32_t resolution) {
+  SCOPED_TRACE(cell.label.text);
+  const std::int32_t top = std::min_element(cell.digits.begin(), cell.digits.end(), [](auto& a, auto& b) {
+                             return a.top < b.top;
+                           })->top;
+  std::vector<PixelRect> quotient;  // the quotient's pictures, left to right
+  for (const PixelRect& r : cell.digits) {
+    if (r.top == top) quotient.push_back(r);
+  }
+  std::sort(quotient.begin(), quotient.end(), [](const auto& a, const auto& b) { return a.left < b.left; });
+  std::vector<std::string> expected;
+  for (const GuessStep& step : guessSteps(p.divisor, p.dividend)) {
+    std::string tried;
+    for (std::int32_t t = step.start; t > step.digit; --t) tried += std::to_string(t);
+    expected.push_back(tried);
+  }
+  if (p.divisor < 10 || p.divisor > 99) expected.assign(quotient.size(), "");  // no guessing
+  ASSERT_EQ(quotient.size(), expected.size());
+  if (!cell.guesses.empty()) EXPECT_GE(cell.guessHeight, keySmallestGuess(resolution));
+  // A digit of the key's font is at most half as wide as high (checked on
+  // the real faces in tests/output).
+  const std::int32_t h = cell.guessHeight;
+  const std::int32_t width = (h + 1) / 2;
+  std::vector<std::string> drawn(quotient.size());
+  for (std::size_t k = 0; k < cell.guesses.size(); ++k) {
+    const DrawCall& g = cell.guesses[k];
+    const auto over = std::find_if(quotient.begin(), quotient.end(),
+                                   [&](const PixelRect& r) { return g.x >= r.left && g.x + width <= r.right; });
+    ASSERT_NE(over, quotient.end()) << "guess " << g.text << " at x " << g.x << " over no quotient digit";
+    drawn[static_cast<std::size_t>(over - quotient.begin())] += g.text;
+    EXPECT_LE(g.y + h, top) << "guess " << g.text << " stands above the quotient";
+    if (k + 1 < cell.guesses.size()) {
+      const DrawCall& next = cell.guesses[k + 1];
+      // Within a digit: the next one further right in the same row, or in a
+      // row nearer the digit; the next digit's start further right.
+      EXPECT_TRUE((next.y == g.y && next.x >= g.x + width) || next.y >= g.y + h || next.x >= g.x + width)
+          << "guesses " << g.text << " and " << next.text << " overlap";
+    }
+    const auto struck = std::count_if(cell.moves.begin(), cell.moves.end(), [&](const PixelPoint& m) {
+      return m.y > g.y && m.y < g.y + h && m.x >= g.x && m.x < g.x + width;
+    });
+    EXPECT_EQ(struck, 1) << "guess " << g.text;
+  }
+  EXPECT_EQ(drawn, expected);
+}
+
 // The guesses a pupil strikes out (two-digit divisors), read back from the
-// page: in the key's font above the quotient, in the order tried, each with
-// a stroke through it; a digit's last guess ends where the digit's picture
-// does, and never runs into the guesses of the digit before.
+// page. Worked by hand: 90 / 19: 9 / 1 = 9 but 19 goes 4 times (five
+// guesses, the most there are); 952 / 17: 95: 9 for 5, then 102: from 9
+// for 6; 285 / 19: 28: 2 for 1, then 95: 9 for 5; 729 / 74: 72 / 7 = 10:
+// from 9, right; 730 / 18: 73: 7 for 4, then 10 is below 18: 0 at once.
 TEST(AnswerKey, GuessesStandStruckOutAboveTheirDigits) {
   const std::vector<DivisionProblem> set = {divide(90, 19), divide(952, 17), divide(285, 19), divide(729, 74),
-                                            divide(95, 7)};
-  // Worked by hand: 9 / 1 = 9 but 19 goes 4 times; 95: 9 for 5, then 102:
-  // from 9 for 6; 28: 2 for 1, then 95: 9 for 5; 72 / 7 = 10: from 9, right.
-  const std::vector<std::vector<std::string>> tried = {
-      {"98765"}, {"9876", "987"}, {"2", "9876"}, {}, {}};
+                                            divide(730, 18), divide(95, 7)};
+  const std::vector<std::string> tried = {"98765", "9876987", "29876", "", "765", ""};
   const Page page = guessedPage(set, true);
   ASSERT_EQ(page.cells.size(), set.size());
   for (std::size_t i = 0; i < set.size(); ++i) {
-    const Cell& cell = page.cells[i];
-    SCOPED_TRACE(cell.label.text);
-    std::string all, expected;
-    for (const DrawCall& g : cell.guesses) all += g.text;
-    for (const std::string& group : tried[i]) expected += group;
-    EXPECT_EQ(all, expected);
-    // The quotient's pictures, left to right.
-    std::vector<PixelRect> quotient;
-    const std::int32_t top = std::min_element(cell.digits.begin(), cell.digits.end(), [](auto& a, auto& b) {
-                               return a.top < b.top;
-                             })->top;
-    for (const PixelRect& r : cell.digits) {
-      if (r.top == top) quotient.push_back(r);
-    }
-    std::size_t next = 0;
-    std::int32_t before = cell.label.x;  // where the guesses of the digit before end
-    for (std::size_t d = 0; d < tried[i].size(); ++d) {
-      const std::size_t count = tried[i][d].size();
-      if (count == 0) continue;
-      const DrawCall& first = cell.guesses[next];
-      const DrawCall& last = cell.guesses[next + count - 1];
-      EXPECT_GE(first.x, before) << "digit " << d;
-      // A digit of the key's font is at most half as wide as high (checked
-      // on the real faces in tests/output).
-      const std::int32_t width = (cell.guessHeight + 1) / 2;
-      EXPECT_LE(last.x + width, quotient[quotient.size() - tried[i].size() + d].right) << "digit " << d;
-      before = last.x + width;
-      next += count;
-    }
-    for (std::size_t k = 0; k < cell.guesses.size(); ++k) {
-      const DrawCall& g = cell.guesses[k];
-      std::int32_t upTo = g.x + cell.guessHeight / 2;
-      if (k + 1 < cell.guesses.size()) upTo = std::min(upTo, cell.guesses[k + 1].x);
-      const auto struck = std::count_if(cell.moves.begin(), cell.moves.end(), [&](const PixelPoint& m) {
-        return m.y > g.y && m.y < g.y + cell.guessHeight && m.x >= g.x && m.x < upTo;
-      });
-      EXPECT_EQ(struck, 1) << "guess " << k;
-    }
+    std::string all;
+    for (const DrawCall& g : page.cells[i].guesses) all += g.text;
+    EXPECT_EQ(all, tried[i]) << page.cells[i].label.text;
+    checkGuesses(page.cells[i], set[i], kLayoutResolution);
   }
   // Asked for no guesses, or no two-digit divisor on the sheet: no guesses
   // and no room kept for them.
@@ -398,6 +415,36 @@ TEST(AnswerKey, GuessesStandStruckOutAboveTheirDigits) {
   const Page oneDigit = guessedPage({divide(95, 7), divide(618, 3)}, true);
   const Page oneDigitPlain = guessedPage({divide(95, 7), divide(618, 3)}, false);
   EXPECT_EQ(oneDigit.cells.front().digits.front(), oneDigitPlain.cells.front().digits.front());
+}
+
+// Every drill's key as printed, on the default grid and the densest one:
+// each guess over its own quotient digit, as the rule has them.
+TEST(AnswerKey, DrillKeysPutEveryGuessOverItsDigit) {
+  for (const Category& category : categories()) {
+    if (!keyShowsGuesses(category)) continue;
+    for (const auto [rows, columns] : {std::pair{4, 5}, std::pair{12, 15}}) {
+      SCOPED_TRACE(std::string(category.id) + " " + std::to_string(rows) + "x" + std::to_string(columns));
+      KeyRunOf run(1, rows, columns, {});
+      run.state = std::make_unique<AppState>(makeSeededRandomSource(3));
+      category.generate(run.state->problems);
+      run.state->sheetCount = 1;
+      run.state->rowsPerSheet = rows;
+      run.state->columnsPerSheet = columns;
+      PrintRun r;
+      r.key = true;
+      r.keyGuesses = true;
+      Button1Click(*run.state, run.printer, kPlain, r);
+      std::int32_t slot = 1;
+      for (const Page& page : pagesOf(run.keyDocument())) {
+        for (const Cell& cell : page.cells) {
+          const DivisionProblem& p = run.state->problems.slot(slot++);
+          ASSERT_EQ(cell.label.text, labelOf(p));
+          checkGuesses(cell, p, run.printer.resolution());
+        }
+      }
+      EXPECT_EQ(slot, rows * columns + 1);
+    }
+  }
 }
 
 TEST(AnswerKey, LabelsSayQuotientAndRemainder) {

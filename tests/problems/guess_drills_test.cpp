@@ -7,7 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -39,6 +41,10 @@ std::vector<Step> pupilSteps(std::int32_t divisor, std::int32_t dividend) {
   for (std::size_t i = 0; i < digits.size(); ++i) {
     left = left * 10 + (digits[i] - '0');
     if (steps.empty() && left < divisor && i + 1 < digits.size()) continue;
+    if (left < divisor) {  // the divisor does not go: 0, written at once
+      steps.push_back({0, 0});
+      continue;
+    }
     const std::string shown = std::to_string(left);
     const std::int32_t covered = shown.size() > 1 ? std::stoi(shown.substr(0, shown.size() - 1)) : 0;
     const std::int32_t guess = timesIn(covered, divisorTens);
@@ -77,34 +83,44 @@ constexpr Drill kDrills[] = {
 
 std::int32_t digitsOf(std::int32_t v) { return static_cast<std::int32_t>(std::to_string(v).size()); }
 
-// Every divisor 10..99 with some dividend of the drill's size and kind,
-// found by trying them all.
-std::set<std::int32_t> possibleDivisors(const Drill& drill) {
-  std::set<std::int32_t> divisors;
+// Every problem of the drill's size and kind, (divisor, dividend), found by
+// trying them all.
+std::set<std::pair<std::int32_t, std::int32_t>> possibleProblems(const Drill& drill) {
+  std::set<std::pair<std::int32_t, std::int32_t>> problems;
   const std::int32_t from = drill.dividendDigits == 2 ? 10 : 100;
   for (std::int32_t d = 10; d <= 99; ++d) {
     for (std::int32_t n = from; n < from * 10; ++n) {
       if (digitsOf(n / d) == drill.quotientDigits && n / d > 0 && kindOf(pupilSteps(d, n)) == drill.kind) {
-        divisors.insert(d);
-        break;
+        problems.insert({d, n});
       }
     }
   }
+  return problems;
+}
+
+std::set<std::int32_t> possibleDivisors(const Drill& drill) {
+  std::set<std::int32_t> divisors;
+  for (const auto& [d, n] : possibleProblems(drill)) divisors.insert(d);
   return divisors;
 }
 
 // Ten seeded sets of 300 a drill: every problem of the drill's size and
-// kind, neighbours apart by their key, and every divisor that can occur there.
+// kind, neighbours apart by their key, every divisor that can occur there,
+// and no problem twice while the kind has others left.
 TEST(GuessDrills, SetsHoldTheirKindAndEveryPossibleDivisor) {
   for (const Drill& drill : kDrills) {
     SCOPED_TRACE(drill.id);
     const Category* category = findCategory(drill.id);
     ASSERT_NE(category, nullptr);
+    const auto kindSize = static_cast<std::int32_t>(possibleProblems(drill).size());
     std::set<std::int32_t> seen;
     for (std::uint64_t seed = 1; seed <= 10; ++seed) {
       ProblemState state(makeSeededRandomSource(seed));
       category->generate(state);
       ASSERT_EQ(state.problemCount, 300);
+      std::set<std::pair<std::int32_t, std::int32_t>> distinct;
+      for (std::int32_t k = 1; k <= 300; ++k) distinct.insert({state.slot(k).divisor, state.slot(k).dividend});
+      EXPECT_EQ(static_cast<std::int32_t>(distinct.size()), std::min(300, kindSize)) << "seed " << seed;
       for (std::int32_t k = 1; k <= 300; ++k) {
         const DivisionProblem& p = state.slot(k);
         ASSERT_TRUE(p.divisor >= 10 && p.divisor <= 99) << p.divisor;

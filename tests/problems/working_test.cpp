@@ -92,7 +92,8 @@ TEST(Working, AsThePupilWritesIt) {
 }
 
 // The guesses struck out before each quotient digit, worked by hand: cover
-// the ones, divide the tens (9 at most), step down until the digit fits.
+// the ones, divide the tens (9 at most), step down until the digit fits;
+// where what is divided is smaller than the divisor, 0 goes up at once.
 TEST(Working, TriedGuessesOfTwoDigitDivisors) {
   using Tried = std::vector<std::vector<std::int32_t>>;
   const struct {
@@ -104,7 +105,9 @@ TEST(Working, TriedGuessesOfTwoDigitDivisors) {
       {746, 72, {{}, {}}},          // 7 / 7 = 1 right; 2 / 7 = 0 right
       {952, 17, {{9, 8, 7, 6}, {9, 8, 7}}},  // 95: 9 for 5; 102: 10, so from 9, for 6
       {729, 74, {{}}},              // 72 / 7 = 10: from 9, and 9 is right
-      {14, 15, {{1}}},              // 1 / 1 = 1, but 15 does not go: 0
+      {14, 15, {{}}},               // 15 does not go into 14: 0 at once, no guess
+      {730, 18, {{7, 6, 5}, {}}},   // 73: 7 / 1 = 7, 18 goes 4 times; 10 is below 18: 0 at once
+      {681, 22, {{}, {}}},          // 68: 6 / 2 = 3 right; 21 is below 22: 0 at once
       {95, 7, {{}, {}}},            // one-digit divisor: no guessing
       {9999, 123, {{}, {}}},        // three-digit divisor: no guessing
   };

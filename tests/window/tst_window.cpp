@@ -756,8 +756,9 @@ void TestWindow::drillMenusPrintLikeAPress() {
   QCOMPARE(state->rowsPerSheet, 3);
   const auto docs = target->printer.recording.documents();
   QCOMPARE(docs.size(), std::size_t{3});
-  QCOMPARE(docs[1].front(), DrawCall::begin("hissan 3/2-1q-k9 2/2"));
-  QCOMPARE(docs[2].front(), DrawCall::begin("hissan 3/2-1q-k9 解答"));
+  // A drill's job goes by its description, as the menu shows it.
+  QCOMPARE(docs[1].front(), DrawCall::begin("hissan 3けた÷2けた、商が1けた、9からたてる 2/2"));
+  QCOMPARE(docs[2].front(), DrawCall::begin("hissan 3けた÷2けた、商が1けた、9からたてる 解答"));
   bool strip = false;
   for (const DrawCall& c : docs[0]) strip = strip || (c.op == DrawOp::Text && c.text.find("･･･") != std::string::npos);
   QVERIFY(strip);  // the answer strip was ticked
