@@ -101,7 +101,7 @@ def main():
     scripts = [data_script, module, page_script]
     csp = ("default-src 'none'; script-src " + " ".join(script_hash(s) for s in scripts) +
            " 'wasm-unsafe-eval'; style-src 'unsafe-inline'; img-src data:; font-src data:; "
-           "connect-src 'none'; base-uri 'none'; form-action 'none'")
+           "connect-src data:; base-uri 'none'; form-action 'none'")
     html = (page / "index.html").read_text(encoding="utf-8")
     fill = {
         "CSP": csp,
