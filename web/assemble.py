@@ -63,6 +63,23 @@ def subset_font(path, text):
     return out.getvalue()
 
 
+def font_licences(tree):
+    """The licences of the embedded faces, to travel with the file: the SIL
+    Open Font License and the IPA Font License Agreement (from Debian's
+    fonts-ipafont-gothic)."""
+    ipa = pathlib.Path("/usr/share/doc/fonts-ipafont-gothic/copyright").read_text(encoding="utf-8")
+    start = ipa.index("IPA Font License Agreement v1.0")
+    end = ipa.find("\nLicense:", start)
+    ipa_text = "\n".join(line[1:] if line.startswith(" ") else line for line in ipa[start:end].splitlines())
+    ipa_text = ipa_text.replace("\n.\n", "\n\n")
+    ofl = (tree / "LICENSES" / "OFL-1.1.txt").read_text(encoding="utf-8")
+    return ("Klee One: Copyright 2020 The Klee Project Authors (https://github.com/fontworks-fonts/Klee)\n"
+            "RocknRoll One: Copyright 2020 The RocknRoll Project Authors (https://github.com/fontworks-fonts/RocknRoll)\n"
+            "Both under the SIL Open Font License 1.1:\n\n" + ofl +
+            "\n\nIPAGothic, IPAPGothic: Copyright (c) Information-technology Promotion Agency, Japan (IPA), 2003-2011,\n"
+            "under the IPA Font License Agreement v1.0:\n\n" + ipa_text)
+
+
 def data_uri(path):
     kind = {".png": "image/png", ".svg": "image/svg+xml"}[path.suffix]
     return f"data:{kind};base64," + base64.b64encode(path.read_bytes()).decode()
@@ -108,6 +125,7 @@ def main():
         "STYLE": "\n".join(font_css) + "\n" + (page / "page.css").read_text(encoding="utf-8"),
         "SCRIPTS": "\n".join(f"<script>{s}</script>" for s in scripts),
     }
+    fill["FONT_LICENCES"] = font_licences(tree).replace("--", "- -")
     html = re.sub(r"@@(\w+)@@", lambda m: fill[m.group(1)], html)
     pathlib.Path(args.out).write_text(html, encoding="utf-8")
 
