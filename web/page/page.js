@@ -269,6 +269,8 @@
     pageCount: () => $('pages').childElementCount,
     shown: null,
   };
+  // When the controls were shown, for the benchmarks.
+  window.hissan.readyAt = performance.now();
   window.hissan.shown = fromAddress();
   await window.hissan.shown;
   document.documentElement.dataset.ready = '1';
