@@ -273,5 +273,6 @@
   window.hissan.readyAt = performance.now();
   window.hissan.shown = fromAddress();
   await window.hissan.shown;
+  await document.fonts.ready;
   document.documentElement.dataset.ready = '1';
 })();
