@@ -129,6 +129,20 @@ for (const fragment of TRACE_CASES) {
   await page.close();
 }
 
+// ---- a long run shows its progress and stops at 中止, printing nothing ----
+{
+  const page = await open();
+  await page.evaluate(() => { document.querySelector('input.box[data-key=sheets]').value = '300'; });
+  await page.click('button[data-category="2-any"]');
+  await page.waitForSelector('#progress:not([hidden])', { timeout: 30000 });
+  await page.click('#stop');
+  await new Promise((r) => setTimeout(r, 300));
+  const state = await page.evaluate(() => ({
+    printed: window.printed, pages: window.hissan.pageCount(), progress: !document.getElementById('progress').hidden }));
+  check(state.printed === 0 && state.pages === 0 && !state.progress, '中止 stops a run before the print dialog', JSON.stringify(state));
+  await page.close();
+}
+
 // ---- the menu: right click and long press ----
 {
   const page = await open();
