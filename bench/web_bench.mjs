@@ -28,7 +28,8 @@ const summary = (values, unit) => {
   const median = v[Math.floor(v.length / 2)];
   return `median ${median.toFixed(0)} ${unit} (min ${v[0].toFixed(0)}, max ${v[v.length - 1].toFixed(0)}, n=${v.length})`;
 };
-// Resident memory of every process of the browser, in MB.
+// Memory of every process of the browser, in MB: the proportional set size,
+// so that pages shared between the processes count once.
 const browserRss = () => {
   const pids = [browser.process().pid];
   for (let i = 0; i < pids.length; ++i) {
@@ -41,7 +42,7 @@ const browserRss = () => {
   }
   let kb = 0;
   for (const pid of pids) {
-    try { kb += Number(/VmRSS:\s+(\d+)/.exec(fs.readFileSync(`/proc/${pid}/status`, 'utf8'))[1]); } catch { /* gone */ }
+    try { kb += Number(/Pss:\s+(\d+)/.exec(fs.readFileSync(`/proc/${pid}/smaps_rollup`, 'utf8'))[1]); } catch { /* gone */ }
   }
   return kb / 1024;
 };

@@ -65,7 +65,7 @@ EMSCRIPTEN_KEEPALIVE int hissan_make(Session* s) {
   const hissan::Paper& paper = *s->settings.paper;
   hissan::web::SvgPrinter printer(paper.pageWidth, paper.pageHeight, hissan::web::sheetFont());
   hissan::web::drawRun(s->settings, printer);
-  s->pages = printer.pages();
+  s->pages = printer.takePages();
   return static_cast<int>(s->pages.size());
 }
 

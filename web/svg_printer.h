@@ -34,6 +34,8 @@ class SvgPrinter final : public Printer, public DrawingSurface {
   SvgPrinter(std::int32_t pageWidth, std::int32_t pageHeight, FontMetrics font);
 
   const std::vector<SvgPage>& pages() const { return pages_; }
+  // Hands the pages over, leaving none.
+  std::vector<SvgPage> takePages() { return std::move(pages_); }
 
   // Printer
   std::int32_t pageWidth() override { return width_; }
