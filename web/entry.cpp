@@ -22,6 +22,12 @@ namespace {
 // desktop), with its hhea metrics, which the desktop's font engine reads.
 FontMetrics sheetFont() { return {"hissan-sheet", 1000, 1160, 288}; }
 
+// Each finished sheet (and each sheet's key pages), to the page's progress
+// bar when the page listens.
+EM_JS(void, reportSheet, (int sheet, int sheets), {
+  if (Module["onSheet"]) Module["onSheet"](sheet, sheets);
+});
+
 }  // namespace
 
 struct Session {
@@ -57,14 +63,23 @@ EMSCRIPTEN_KEEPALIVE const char* hissan_fragment(Session* s) {
   return s->out.c_str();
 }
 
+// Draws a seed when the address had none, so that hissan_fragment names the
+// set before it is made (by another instance of the engine, in a worker).
+EMSCRIPTEN_KEEPALIVE void hissan_draw_seed(Session* s) {
+  if (!s->settings.seed) s->settings.seed = hissan::web::drawSeed();
+}
+
 // Makes the set (drawing a seed when the address had none); the number of
 // pages, or -1 when no category is chosen.
 EMSCRIPTEN_KEEPALIVE int hissan_make(Session* s) {
   if (s->settings.category == nullptr) return -1;
-  if (!s->settings.seed) s->settings.seed = hissan::web::drawSeed();
+  hissan_draw_seed(s);
   const hissan::Paper& paper = *s->settings.paper;
   hissan::web::SvgPrinter printer(paper.pageWidth, paper.pageHeight, hissan::web::sheetFont());
-  hissan::web::drawRun(s->settings, printer);
+  hissan::web::drawRun(s->settings, printer, [](std::int32_t sheet, std::int32_t sheets) {
+    hissan::web::reportSheet(sheet, sheets);
+    return true;
+  });
   s->pages = printer.takePages();
   return static_cast<int>(s->pages.size());
 }

@@ -154,25 +154,65 @@
     session = call('hissan_open', 'number', ['string'], [fragment]);
     return call('hissan_problems', 'string', ['number'], [session]).trim();
   };
-  // Resolves to true when every page is in place, false when stopped.
-  const showPages = (count) => new Promise((resolve) => {
+  // The set is made by a second instance of the engine in a worker, so that
+  // a long run never holds the page: the bar follows it sheet by sheet and
+  // 中止 ends the worker at once. Where no worker can start, the page makes
+  // the set itself.
+  const workerMain = () => {
+    self.onmessage = async (e) => {
+      const engine = await createHissanModule({ onSheet: (sheet, sheets) => postMessage({ sheet, sheets }) });
+      const call = (name, ret, types, args) => engine.ccall(name, ret, types, args);
+      const session = call('hissan_open', 'number', ['string'], [e.data]);
+      const count = call('hissan_make', 'number', ['number'], [session]);
+      const pages = [];
+      for (let i = 0; i < count; ++i) pages.push(call('hissan_page', 'string', ['number', 'number'], [session, i]));
+      // The run's title, as the first document is titled without its number.
+      const title = count > 0 ? call('hissan_page_title', 'string', ['number', 'number'], [session, 0]) : '';
+      postMessage({ pages, title });
+    };
+  };
+  const workerUrl = URL.createObjectURL(new Blob(
+    [$('engine').textContent, `\n(${workerMain})();`], { type: 'text/javascript' }));
+  const showProgress = (done, total, what) => {
+    $('progress').hidden = false;
+    $('progress-bar').max = total;
+    $('progress-bar').value = done;
+    $('progress-text').textContent = `${what} ${done} / ${total}`;
+  };
+  // Resolves to the pages' SVG, or null when stopped.
+  const makePages = (fragment) => new Promise((resolve) => {
+    let worker;
+    try {
+      worker = new Worker(workerUrl);
+    } catch {
+      const count = call('hissan_make', 'number', ['number'], [session]);
+      const pages = [];
+      for (let i = 0; i < count; ++i) pages.push(call('hissan_page', 'string', ['number', 'number'], [session, i]));
+      resolve({ pages, title: count > 0 ? call('hissan_page_title', 'string', ['number', 'number'], [session, 0]) : '' });
+      return;
+    }
+    showProgress(0, 1, '枚');
+    running = { stop: () => { worker.terminate(); running = null; $('progress').hidden = true; resolve(null); } };
+    worker.onmessage = (e) => {
+      if (e.data.pages) { worker.terminate(); resolve(e.data); return; }
+      showProgress(e.data.sheet, e.data.sheets, '枚');
+    };
+    worker.onerror = () => { worker.terminate(); running = null; $('progress').hidden = true; resolve(null); };
+    worker.postMessage(fragment);
+  });
+  // Hands the pages to the browser a few at a time; true when all are in.
+  const showPages = (svgs) => new Promise((resolve) => {
     const pages = $('pages');
     pages.textContent = '';
-    const bar = $('progress-bar');
-    bar.max = count;
-    $('progress').hidden = false;
     let next = 0;
     running = { stop: () => { running = null; $('progress').hidden = true; pages.textContent = ''; resolve(false); } };
     const step = () => {
       if (!running) return;
-      const html = [];
-      for (const end = Math.min(count, next + PAGES_PER_FRAME); next < end; ++next) {
-        html.push(call('hissan_page', 'string', ['number', 'number'], [session, next]));
-      }
-      pages.insertAdjacentHTML('beforeend', html.join(''));
-      bar.value = next;
-      $('progress-text').textContent = `${next} / ${count} ページ`;
-      if (next < count) { requestAnimationFrame(step); return; }
+      const end = Math.min(svgs.length, next + PAGES_PER_FRAME);
+      pages.insertAdjacentHTML('beforeend', svgs.slice(next, end).join(''));
+      next = end;
+      showProgress(next, svgs.length, 'ページ');
+      if (next < svgs.length) { requestAnimationFrame(step); return; }
       running = null;
       $('progress').hidden = true;
       resolve(true);
@@ -185,15 +225,19 @@
   const makeSet = async (fragment) => {
     const problems = openSession(fragment);
     tell(problems);
-    const count = call('hissan_make', 'number', ['number'], [session]);
-    if (count < 0) return false;
+    const asked = call('hissan_fragment', 'string', ['number'], [session]);
+    if (!asked.startsWith('category=')) return false;
+    const paperName = new URLSearchParams(asked).get('paper');
+    call('hissan_draw_seed', null, ['number'], [session]);
     const written = call('hissan_fragment', 'string', ['number'], [session]);
     history.replaceState(null, '', '#' + written);
     showSettings(written);
-    const paper = panel.papers.find((p) => p.name === new URLSearchParams(written).get('paper'));
-    setPageSize(paper);
-    $('preview-title').textContent = call('hissan_page_title', 'string', ['number', 'number'], [session, 0]);
-    return showPages(count);
+    setPageSize(panel.papers.find((p) => p.name === paperName));
+    $('pages').textContent = '';
+    const made = await makePages(written);
+    if (!made) return false;
+    $('preview-title').textContent = made.title;
+    return showPages(made.pages);
   };
   const press = async (category, preview) => {
     closeMenu();
