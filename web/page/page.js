@@ -264,6 +264,9 @@
     menu.style.left = Math.min(x, innerWidth - 260) + 'px';
     menu.style.top = y + 'px';
     menu.hidden = false;
+    // Kept on screen: opened upwards where it would run off the bottom.
+    const height = menu.getBoundingClientRect().height;
+    if (y + height > innerHeight) menu.style.top = Math.max(0, innerHeight - height) + 'px';
     menu.querySelector('button').focus();
   };
   document.addEventListener('pointerdown', (e) => { if (!menu.contains(e.target)) closeMenu(); });
