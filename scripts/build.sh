@@ -4,12 +4,13 @@
 # Configures and builds one build tree incrementally; prints the compiler's
 # output only when the build fails. A tree configured with other flags than
 # these (an older checkout, a changed script) is configured again.
-# Usage: scripts/build.sh release|asan|libcxx [TARGET...]
+# Usage: scripts/build.sh release|asan|libcxx|web [TARGET...]
 # libcxx: the Qt-free core and its tests, built with clang and LLVM's C++
 # library (libc++); its seeded runs are compared with build/release's.
+# web: the browser edition, build/web/hissan.html, with Debian's emscripten.
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-usage() { echo "usage: scripts/build.sh release|asan|libcxx [TARGET...]" >&2; exit 2; }
+usage() { echo "usage: scripts/build.sh release|asan|libcxx|web [TARGET...]" >&2; exit 2; }
 (($# >= 1)) || usage
 kind="$1"; shift
 build="$here/build/$kind"
@@ -19,6 +20,11 @@ case "$kind" in
   libcxx)  flags=(-DCMAKE_BUILD_TYPE=Release -DHISSAN_WITH_QT=OFF -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++
                   -DCMAKE_CXX_FLAGS=-stdlib=libc++ -DCMAKE_EXE_LINKER_FLAGS=-stdlib=libc++
                   -DHISSAN_GTEST_SOURCES=/usr/src/googletest "-DHISSAN_REFERENCE_BUILD=$here/build/release") ;;
+  # Debian's emscripten finds its JavaScript parser (node-acorn) only
+  # through NODE_PATH when the node on the PATH is not Debian's own.
+  web)     export NODE_PATH="/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}"
+           flags=(-DCMAKE_BUILD_TYPE=Release -DHISSAN_WITH_QT=OFF -DBUILD_TESTING=OFF
+                  -DCMAKE_TOOLCHAIN_FILE=/usr/share/emscripten/cmake/Modules/Platform/Emscripten.cmake) ;;
   *) echo "build.sh: unknown build kind '$kind'" >&2; usage ;;
 esac
 log="$(mktemp)"

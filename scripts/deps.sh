@@ -17,6 +17,11 @@ test_packages=(
   cups cups-bsd printer-driver-cups-pdf xvfb xauth x11-apps poppler-utils imagemagick time
   desktop-file-utils appstream reuse dpkg-dev file lintian
   clang libc++-dev libc++abi-dev googletest
+  # The browser edition (scripts/build.sh web) and its tests: emscripten
+  # needs node-acorn, found through NODE_PATH=/usr/share/nodejs (build.sh
+  # sets it); the page's fonts are subset with fonttools; puppeteer-core
+  # (npm, tests/web/package-lock.json) drives Debian's chromium.
+  emscripten node-acorn python3-fonttools python3-brotli chromium npm
 )
 
 wanted=("${run_packages[@]}")

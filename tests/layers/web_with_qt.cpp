@@ -1,0 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The hissan developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Must not compile with the include path of the web library: Qt is not on it.
+#include "web/web_run.h"
+#include <QString>

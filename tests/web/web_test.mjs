@@ -1,0 +1,237 @@
+// SPDX-FileCopyrightText: 2026 The hissan developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The browser edition in the system's chromium, headless: the page loads
+// from file:// with every other request refused, draws the desktop's exact
+// drawing calls for seeded addresses, keeps its boxes and presets in step,
+// opens its menu on a right click and a long press, prints the desktop's
+// pages, and answers a bad address in Japanese.
+// Usage: node web_test.mjs HISSAN_HTML HISSAN_BINARY WORK_FOLDER
+// Exit 77 when chromium cannot start.
+import { execFileSync } from 'node:child_process';
+import fs from 'node:fs';
+import path from 'node:path';
+import puppeteer from 'puppeteer-core';
+
+const [html, hissan, work] = process.argv.slice(2);
+const pageUrl = 'file://' + path.resolve(html);
+const PAGES = { A4: '4758x6817', B5: '4100x5875', B4: '5875x8400', A3: '6817x9725', Letter: '4900x6400' };
+let failures = 0;
+let passed = 0;
+const check = (ok, what, detail = '') => {
+  if (ok) { passed++; return; }
+  failures++;
+  console.log(`FAIL: ${what}${detail ? ': ' + detail : ''}`);
+};
+
+// ---- chromium, with nothing but the file itself to load ----
+let browser;
+try {
+  browser = await puppeteer.launch({
+    executablePath: process.env.HISSAN_CHROMIUM || '/usr/bin/chromium',
+    headless: true,
+    args: ['--no-sandbox', '--disable-gpu', '--disable-dev-shm-usage'],
+  });
+} catch (e) {
+  console.log(`SKIPPED: chromium cannot start (${e.message.split('\n')[0]})`);
+  process.exit(77);
+}
+const refused = [];
+const consoleErrors = [];
+async function open(fragment = '', { touch = false } = {}) {
+  const page = await browser.newPage();
+  if (touch) await page.emulate({ viewport: { width: 800, height: 700, hasTouch: true, isMobile: true }, userAgent: await browser.userAgent() });
+  await page.setRequestInterception(true);
+  page.on('request', (r) => {
+    if (r.url().startsWith('file:') || r.url().startsWith('data:')) r.continue();
+    else { refused.push(r.url()); r.abort(); }
+  });
+  page.on('console', (m) => { if (m.type() === 'error') consoleErrors.push(m.text()); });
+  page.on('pageerror', (e) => consoleErrors.push(String(e)));
+  await page.evaluateOnNewDocument(() => { window.printed = 0; window.print = () => { window.printed++; }; });
+  await page.goto(pageUrl + (fragment ? '#' + fragment : ''));
+  await page.waitForFunction(() => document.documentElement.dataset.ready === '1', { timeout: 30000 });
+  return page;
+}
+
+// The command line's print for a fragment's settings.
+function desktopArgs(fragment) {
+  const v = Object.fromEntries(new URLSearchParams(fragment));
+  const args = ['print', v.category, '--seed', v.seed];
+  for (const key of ['sheets', 'rows', 'columns']) if (v[key]) args.push('--' + key, v[key]);
+  for (const key of ['name', 'guides', 'illustration', 'answers', 'key', 'guesses']) {
+    if (v[key] !== undefined) args.push((v[key] === '1' ? '--' : '--no-') + key);
+  }
+  return { args, paper: v.paper || 'A4' };
+}
+function desktopTrace(fragment) {
+  const { args, paper } = desktopArgs(fragment);
+  const out = path.join(work, 'desktop.trace');
+  execFileSync(hissan, [...args, '--trace', out, '--page', PAGES[paper]], { stdio: ['ignore', 'ignore', 'inherit'] });
+  return fs.readFileSync(out, 'utf8');
+}
+
+// ---- seeded addresses draw the desktop's drawing calls ----
+const TRACE_CASES = [
+  'category=3/2&seed=7&sheets=2&rows=4&columns=5',
+  'category=mix&seed=18446744073709551557&sheets=1&rows=3&columns=2&name=0&guides=0&illustration=0&answers=1&paper=B5',
+  'category=2-any&seed=42&sheets=2&rows=10&columns=5&answers=1&key=1&paper=Letter',
+  'category=3/2-2q-k1&seed=5&sheets=1&rows=6&columns=4&key=1&paper=A3',
+  'category=6/4&seed=9007199254740993&sheets=1&rows=12&columns=15&key=1&guesses=1&paper=B4',
+];
+for (const fragment of TRACE_CASES) {
+  const page = await open(fragment);
+  const trace = await page.evaluate(() => window.hissan.trace());
+  const expected = desktopTrace(fragment);
+  check(trace.length > 0 && trace === expected, `trace of #${fragment}`,
+    `${trace.split('\n').length} lines vs the desktop's ${expected.split('\n').length}`);
+  const seed = new URLSearchParams(fragment).get('seed');
+  check(new URLSearchParams(await page.evaluate(() => location.hash.slice(1))).get('seed') === seed,
+    `the address keeps seed ${seed}`);
+  check(await page.evaluate(() => window.printed) === 0, `#${fragment} shows the set without printing`);
+  await page.close();
+}
+
+// ---- boxes and presets in step, as in the window ----
+{
+  const page = await open();
+  const preset = () => page.evaluate(() => document.querySelector('input[name=preset]:checked').value);
+  const box = (key) => page.evaluate((k) => document.querySelector(`input.box[data-key=${k}]`).value, key);
+  const type = async (key, text) => {
+    const sel = `input.box[data-key=${key}]`;
+    await page.click(sel, { clickCount: 3 });
+    await page.type(sel, text);
+  };
+  check(await preset() === '4' && await box('rows') === '4' && await box('columns') === '5', 'a fresh page shows ２０題, 4 × 5');
+  await type('rows', '3');
+  await type('columns', '2');
+  check(await preset() === '0', 'typing 3 × 2 selects ６題', await preset());
+  await type('columns', '3');
+  check(await preset() === '13', 'a grid that is no preset selects その他', await preset());
+  await page.click('input[name=preset][value="9"]');
+  check(await box('rows') === '10' && await box('columns') === '5', '５０題 sets 10 × 5');
+  await type('rows', '99');
+  await page.click('input.box[data-key=sheets]');  // the rows box loses the focus
+  check(await box('rows') === '12', 'rows 99 becomes 12 when the box is left', await box('rows'));
+  await type('sheets', '0');
+  await page.click('input.box[data-key=rows]');
+  check(await box('sheets') === '1', 'sheets 0 becomes 1 when the box is left', await box('sheets'));
+
+  // A press makes the set of the boxes and opens the print dialog.
+  await type('rows', '3');
+  await type('columns', '2');
+  await type('sheets', '3');
+  await page.click('button[data-category="2-any"]');
+  await page.waitForFunction(() => window.printed === 1, { timeout: 30000 });
+  const fragment = await page.evaluate(() => location.hash.slice(1));
+  check(await page.evaluate(() => window.hissan.pageCount()) === 3, 'a press of 3 sheets lays out 3 pages');
+  check(/category=2-any&seed=\d+&sheets=3&rows=3&columns=2/.test(fragment), 'a press writes its set into the address', fragment);
+  check(await page.evaluate(() => window.hissan.trace()) === desktopTrace(fragment), 'the pressed set is the desktop\'s for its address');
+  await page.close();
+}
+
+// ---- a long run shows its progress and stops at 中止, printing nothing ----
+{
+  const page = await open();
+  await page.evaluate(() => { document.querySelector('input.box[data-key=sheets]').value = '300'; });
+  await page.click('button[data-category="2-any"]');
+  await page.waitForSelector('#progress:not([hidden])', { timeout: 30000 });
+  await page.click('#stop');
+  await new Promise((r) => setTimeout(r, 300));
+  const state = await page.evaluate(() => ({
+    printed: window.printed, pages: window.hissan.pageCount(), progress: !document.getElementById('progress').hidden }));
+  check(state.printed === 0 && state.pages === 0 && !state.progress, '中止 stops a run before the print dialog', JSON.stringify(state));
+  await page.close();
+}
+
+// ---- the menu: right click and long press ----
+{
+  const page = await open();
+  await page.click('button[data-category="3/2"]', { button: 'right' });
+  const items = await page.$$eval('#menu button', (b) => b.map((x) => x.textContent));
+  check(items[0] === 'プレビュー' && items.includes('3けた÷2けた、商が1けた、9からたてる') && items.length === 9,
+    'the right-click menu of Ⅲ÷Ⅱ offers プレビュー and its 8 drills', items.join('|'));
+  await page.click('#menu button');  // プレビュー
+  await page.waitForFunction(() => window.hissan.pageCount() === 1 && !document.getElementById('preview').hidden);
+  check(await page.evaluate(() => window.printed) === 0, 'プレビュー shows the pages without printing');
+  await page.close();
+
+  const touch = await open('', { touch: true });
+  const at = await touch.$eval('button[data-category="2/2"]', (b) => { const r = b.getBoundingClientRect(); return { x: r.x + 20, y: r.y + 20 }; });
+  const cdp = await touch.createCDPSession();
+  await cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: [at] });
+  await new Promise((r) => setTimeout(r, 900));
+  await cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
+  const touchItems = await touch.$$eval('#menu:not([hidden]) button', (b) => b.map((x) => x.textContent));
+  check(touchItems[0] === 'プレビュー' && touchItems.length === 4, 'a long press on Ⅱ÷Ⅱ opens its menu', touchItems.join('|'));
+  check(await touch.evaluate(() => window.printed) === 0, 'a long press does not print');
+  await touch.close();
+}
+
+// ---- a bad address: a Japanese message, defaults, nothing thrown ----
+{
+  const page = await open('category=nope&rows=99&seed=x&paper=A9');
+  const message = await page.$eval('#message', (m) => (m.hidden ? '' : m.textContent));
+  check(message.includes('問題の種類「nope」はありません') && message.includes('1〜12') && message.includes('seed'),
+    'a bad address is told in Japanese', message);
+  check(await page.$eval('input.box[data-key=rows]', (b) => b.value) === '4', 'rows 99 falls back to 4');
+  check(await page.evaluate(() => window.hissan.pageCount()) === 0, 'no set is made without a category');
+  await page.close();
+}
+
+// ---- printed: the desktop's pages, one a sheet, the key after them ----
+// The guides are left off: the two PDF writers split the dotted lines into
+// dashes differently, which at any resolution outweighs a changed digit.
+const pdfCases = ['category=3/2&seed=11&sheets=2&key=1&guides=0',
+  'category=5/4&seed=3&sheets=1&rows=3&columns=2&answers=1&guides=0&paper=B5'];
+const ppm = (pdf, prefix) => {
+  execFileSync('pdftoppm', ['-r', '75', '-gray', pdf, prefix]);
+  const pages = fs.readdirSync(work).filter((f) => f.startsWith(path.basename(prefix) + '-')).sort().map((f) => path.join(work, f));
+  for (const p of pages) execFileSync('convert', [p, '-blur', '0x1', p]);
+  return pages;
+};
+// Normalised root mean square difference of two renderings, blurred so that
+// the two renderers' antialiasing does not count.
+const difference = (a, b) => {
+  let out = '';
+  try {
+    out = execFileSync('compare', ['-metric', 'RMSE', a, b, 'null:'], { stdio: ['ignore', 'pipe', 'pipe'] }).toString();
+  } catch (e) { out = e.stderr.toString(); }
+  const m = /\(([\d.e-]+)\)/.exec(out);
+  return m ? Number(m[1]) : 1;
+};
+// The same page differs by 0.003 to 0.007 (the two renderers' antialiasing), another
+// seed's by 0.035 and more.
+const TOLERANCE = 0.015;
+for (const [n, fragment] of pdfCases.entries()) {
+  for (const f of fs.readdirSync(work)) if (/^(web|desk|other)/.test(f)) fs.rmSync(path.join(work, f));
+  const page = await open(fragment);
+  const webPdf = path.join(work, `web${n}.pdf`);
+  fs.writeFileSync(webPdf, await page.pdf({ preferCSSPageSize: true, printBackground: false }));
+  await page.close();
+  const { args, paper } = desktopArgs(fragment);
+  const deskPdf = path.join(work, `desk${n}.pdf`);
+  execFileSync(hissan, [...args, '--pdf', deskPdf, '--paper', paper], { stdio: 'inherit' });
+  const web = ppm(webPdf, path.join(work, 'webp'));
+  const desk = ppm(deskPdf, path.join(work, 'deskp'));
+  check(web.length === desk.length && web.length > 0, `#${fragment} prints the desktop's ${desk.length} pages`, `${web.length}`);
+  for (let i = 0; i < Math.min(web.length, desk.length); ++i) {
+    const d = difference(web[i], desk[i]);
+    check(d < TOLERANCE, `page ${i + 1} of #${fragment} looks like the desktop's`, `RMSE ${d}`);
+    console.log(`page ${i + 1} of #${fragment}: RMSE ${d.toFixed(4)}`);
+  }
+  // The negative control: another seed's page is told apart.
+  const otherPdf = path.join(work, `other${n}.pdf`);
+  const otherArgs = [...args];
+  otherArgs[otherArgs.indexOf('--seed') + 1] = '999';
+  execFileSync(hissan, [...otherArgs, '--pdf', otherPdf, '--paper', paper], { stdio: 'inherit' });
+  const other = ppm(otherPdf, path.join(work, 'otherp'));
+  const d = difference(web[0], other[0]);
+  check(d >= TOLERANCE, `another seed's page is told apart from #${fragment}'s`, `RMSE ${d}`);
+  console.log(`negative control for #${fragment}: RMSE ${d.toFixed(4)}`);
+}
+
+check(refused.length === 0, 'the page asks for nothing but the file', refused.map((u) => u.slice(0, 100)).join(' '));
+check(consoleErrors.length === 0, 'no errors in the console', consoleErrors.map((e) => e.slice(0, 160)).join(' | '));
+await browser.close();
+console.log(`${passed} passed, ${failures} failed`);
+process.exit(failures ? 1 : 0);

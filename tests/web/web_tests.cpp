@@ -1,0 +1,132 @@
+// SPDX-FileCopyrightText: 2026 The hissan developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The browser edition's engine side, natively: the address's fragment read
+// and written back, and the SVG pages carrying every drawing call of a run.
+
+#include <gtest/gtest.h>
+
+#include <regex>
+#include <sstream>
+
+#include "printing/trace.h"
+#include "web/panel_json.h"
+#include "web/svg_printer.h"
+#include "web/web_run.h"
+
+using namespace hissan;
+using namespace hissan::web;
+
+namespace {
+
+std::size_t count(const std::string& text, const std::string& what) {
+  std::size_t n = 0;
+  for (auto at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
+  return n;
+}
+
+TEST(Fragment, ReadsEveryKeyAndWritesItBack) {
+  std::vector<std::string> problems;
+  const Settings s = readFragment(
+      "#category=3%2F2&seed=18446744073709551615&sheets=2&rows=6&columns=4&name=0&guides=0&illustration=0"
+      "&answers=1&key=1&guesses=1&paper=B4",
+      problems);
+  EXPECT_TRUE(problems.empty());
+  ASSERT_NE(s.category, nullptr);
+  EXPECT_EQ(s.category->id, "3/2");
+  EXPECT_EQ(s.seed, std::uint64_t{18446744073709551615u});  // above 2^53, every digit kept
+  EXPECT_EQ(s.sheets, 2);
+  EXPECT_EQ(s.rows, 6);
+  EXPECT_EQ(s.columns, 4);
+  EXPECT_FALSE(s.options.name || s.options.guides || s.options.illustration);
+  EXPECT_TRUE(s.options.answers && s.key && s.guesses.value_or(false));
+  EXPECT_EQ(s.paper->name, "B4");
+  const std::string written = writeFragment(s);
+  EXPECT_EQ(written,
+            "category=3/2&seed=18446744073709551615&sheets=2&rows=6&columns=4&name=0&guides=0&illustration=0"
+            "&answers=1&key=1&guesses=1&paper=B4");
+  std::vector<std::string> again;
+  EXPECT_EQ(writeFragment(readFragment(written, again)), written);
+}
+
+TEST(Fragment, BadValuesAreToldAndKeepTheirDefaults) {
+  const struct {
+    const char* fragment;
+    const char* told;
+  } cases[] = {
+      {"category=nope", "問題の種類「nope」はありません"},
+      {"rows=99", "1〜12"},
+      {"columns=0", "1〜15"},
+      {"sheets=1001", "1〜1000"},
+      {"seed=x", "seed は"},
+      {"seed=18446744073709551616", "seed は"},  // one past the largest
+      {"seed=-1", "seed は"},
+      {"guides=maybe", "guides は"},
+      {"paper=A9", "用紙「A9」"},
+  };
+  for (const auto& c : cases) {
+    std::vector<std::string> problems;
+    const Settings s = readFragment(c.fragment, problems);
+    ASSERT_EQ(problems.size(), 1u) << c.fragment;
+    EXPECT_NE(problems[0].find(c.told), std::string::npos) << problems[0];
+    EXPECT_EQ(writeFragment(s), writeFragment(Settings{})) << c.fragment;
+  }
+}
+
+// Every call of a seeded run reaches the pages: a page per trace page, and
+// on it as many pictures, texts and strokes as the trace has.
+TEST(SvgPrinter, PagesCarryEveryDrawingCall) {
+  std::vector<std::string> problems;
+  const Settings s = readFragment("category=3/2&seed=7&sheets=2&answers=1&key=1", problems);
+  const std::string trace = traceOf(s);
+  SvgPrinter printer(s.paper->pageWidth, s.paper->pageHeight, {"f", 1000, 1160, 288});
+  drawRun(s, printer);
+  std::vector<std::string> tracePages;
+  std::istringstream lines(trace);
+  for (std::string line; std::getline(lines, line);) {
+    if (line.find("\"op\":\"begin\"") != std::string::npos || line == "{\"op\":\"newPage\"}") tracePages.emplace_back();
+    else tracePages.back() += line + "\n";
+  }
+  ASSERT_EQ(printer.pages().size(), tracePages.size());
+  for (std::size_t i = 0; i < tracePages.size(); ++i) {
+    const std::string& svg = printer.pages()[i].svg;
+    EXPECT_EQ(count(svg, "<use "), count(tracePages[i], "\"op\":\"picture\"") - count(tracePages[i], "\"none\""));
+    EXPECT_EQ(count(svg, "<text "), count(tracePages[i], "\"op\":\"text\""));
+    EXPECT_EQ(count(svg, "L"), count(tracePages[i], "\"op\":\"lineTo\"")) << i;
+  }
+  EXPECT_EQ(printer.pages().front().title, "hissan Ⅲ÷Ⅱ 1/2");
+}
+
+TEST(SvgPrinter, AnAbortedDocumentLeavesNoPage) {
+  SvgPrinter printer(100, 100, {});
+  printer.beginDoc({"a", 1, 2});
+  printer.endDoc();
+  printer.beginDoc({"a", 2, 2});
+  printer.newPage();
+  printer.abortDoc();
+  ASSERT_EQ(printer.pages().size(), 1u);
+  EXPECT_EQ(printer.pages()[0].title, "a 1/2");
+}
+
+// The desktop sizes a face so that ascent plus descent is the asked height:
+// Klee One's 1160 + 288 units in a 1000 em make 261 pixels a 180 px face.
+TEST(SvgPrinter, TextIsSizedAsTheDesktopSizesIt) {
+  SvgPrinter printer(100, 100, {"f", 1000, 1160, 288});
+  printer.beginDoc({"a", 0, 0});
+  printer.setFont("HGS教科書体", 261);
+  printer.textOut(10, 20, "7<");
+  printer.endDoc();
+  EXPECT_NE(printer.pages()[0].svg.find("<text x=\"10\" y=\"228.80\" font-size=\"180\">7&lt;</text>"), std::string::npos)
+      << printer.pages()[0].svg;
+}
+
+TEST(Panel, PresetsFollowTheGrid) {
+  EXPECT_EQ(presetFor(3, 2), 0);
+  EXPECT_EQ(presetFor(4, 5), 4);
+  EXPECT_EQ(presetFor(10, 8), 12);
+  EXPECT_EQ(presetFor(2, 3), 13);  // no preset: その他
+  EXPECT_EQ(clampBox("rows", 99), 12);
+  EXPECT_EQ(clampBox("sheets", 0), 1);
+  EXPECT_EQ(clampBox("columns", 16), 15);
+}
+
+}  // namespace

@@ -1,0 +1,135 @@
+#!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 The hissan developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""Writes hissan.html: the page (web/page/), the WebAssembly module, the
+pictures, the button glyphs and the fonts, subset to the characters the
+engine and the page can show, all in one file that loads nothing else.
+
+Usage: assemble.py --source TREE --module hissan_module.js --out hissan.html
+       assemble.py --source TREE --characters FACE   (prints a face's subset)
+"""
+import argparse
+import base64
+import hashlib
+import io
+import json
+import pathlib
+import re
+
+from fontTools import subset
+from fontTools.ttLib import TTFont
+
+# The faces the page uses: the sheet's (the desktop's stand-in for its
+# textbook face), and the window's three; each with the sources whose
+# characters it must carry. Licences: LICENSES/OFL-1.1.txt (Klee One,
+# RocknRoll One), LICENSES/LicenseRef-IPA.txt (IPA fonts).
+FACES = {
+    "hissan-sheet": ("/usr/share/fonts/truetype/klee/KleeOne-Regular.ttf",
+                     ["printing", "problems"]),
+    "hissan-pgothic": ("/usr/share/fonts/opentype/ipafont-gothic/ipagp.ttf",
+                       ["web", "problems", "printing/grid.h"]),
+    "hissan-gothic": ("/usr/share/fonts/opentype/ipafont-gothic/ipag.ttf",
+                      ["web", "printing/grid.h"]),
+    "hissan-pop": ("/usr/share/fonts/truetype/rocknroll/RocknRollOne-Regular.ttf",
+                   ["problems/categories.cpp"]),
+}
+SOURCE_SUFFIXES = {".cpp", ".h", ".html", ".js", ".css"}
+
+
+def characters(tree, places):
+    """Printable ASCII, the ideographic space, and every other character
+    written anywhere in the given sources."""
+    chars = {chr(c) for c in range(0x20, 0x7f)} | {"\u3000"}
+    for place in places:
+        path = tree / place
+        files = [path] if path.is_file() else sorted(p for p in path.rglob("*") if p.suffix in SOURCE_SUFFIXES)
+        for f in files:
+            chars |= {c for c in f.read_text(encoding="utf-8") if ord(c) > 0x7f}
+    return "".join(sorted(chars))
+
+
+def subset_font(path, text):
+    options = subset.Options()
+    options.flavor = "woff2"
+    options.layout_features = []  # glyphs placed by their advances, no kerning
+    options.name_IDs = ["*"]      # keeps the copyright and licence names
+    font = TTFont(path)
+    sub = subset.Subsetter(options)
+    sub.populate(text=text)
+    sub.subset(font)
+    out = io.BytesIO()
+    font.flavor = "woff2"
+    font.save(out)
+    return out.getvalue()
+
+
+def font_licences(tree):
+    """The licences of the embedded faces, to travel with the file: the SIL
+    Open Font License and the IPA Font License Agreement (from Debian's
+    fonts-ipafont-gothic)."""
+    ipa = pathlib.Path("/usr/share/doc/fonts-ipafont-gothic/copyright").read_text(encoding="utf-8")
+    start = ipa.index("IPA Font License Agreement v1.0")
+    end = ipa.find("\nLicense:", start)
+    ipa_text = "\n".join(line[1:] if line.startswith(" ") else line for line in ipa[start:end].splitlines())
+    ipa_text = ipa_text.replace("\n.\n", "\n\n")
+    ofl = (tree / "LICENSES" / "OFL-1.1.txt").read_text(encoding="utf-8")
+    return ("Klee One: Copyright 2020 The Klee Project Authors (https://github.com/fontworks-fonts/Klee)\n"
+            "RocknRoll One: Copyright 2020 The RocknRoll Project Authors (https://github.com/fontworks-fonts/RocknRoll)\n"
+            "Both under the SIL Open Font License 1.1:\n\n" + ofl +
+            "\n\nIPAGothic, IPAPGothic: Copyright (c) Information-technology Promotion Agency, Japan (IPA), 2003-2011,\n"
+            "under the IPA Font License Agreement v1.0:\n\n" + ipa_text)
+
+
+def data_uri(path):
+    kind = {".png": "image/png", ".svg": "image/svg+xml"}[path.suffix]
+    return f"data:{kind};base64," + base64.b64encode(path.read_bytes()).decode()
+
+
+def script_hash(text):
+    return "'sha256-" + base64.b64encode(hashlib.sha256(text.encode()).digest()).decode() + "'"
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--source", required=True, type=pathlib.Path)
+    parser.add_argument("--module")
+    parser.add_argument("--out")
+    parser.add_argument("--characters")
+    args = parser.parse_args()
+    tree = args.source
+    if args.characters:
+        print(characters(tree, FACES[args.characters][1]))
+        return
+
+    font_css = []
+    for family, (path, places) in FACES.items():
+        woff2 = base64.b64encode(subset_font(path, characters(tree, places))).decode()
+        font_css.append(f"@font-face{{font-family:'{family}';src:url(data:font/woff2;base64,{woff2}) format('woff2');}}")
+
+    assets = {str(p.relative_to(tree / "assets")): data_uri(p)
+              for p in sorted((tree / "assets").rglob("*"))
+              if p.parent.name in {"digits", "signs", "namebox", "illustrations"}}
+    glyphs = {p.stem: data_uri(p) for p in sorted((tree / "web" / "glyphs").glob("*.png"))}
+    data_script = "window.hissanAssets=" + json.dumps({"pictures": assets, "glyphs": glyphs}) + ";"
+
+    page = tree / "web" / "page"
+    module = pathlib.Path(args.module).read_text(encoding="utf-8")
+    page_script = (page / "page.js").read_text(encoding="utf-8")
+    scripts = [data_script, module, page_script]
+    csp = ("default-src 'none'; script-src " + " ".join(script_hash(s) for s in scripts) +
+           " 'wasm-unsafe-eval'; worker-src blob:; style-src 'unsafe-inline'; img-src data:; font-src data:; "
+           "connect-src data:; base-uri 'none'; form-action 'none'")
+    html = (page / "index.html").read_text(encoding="utf-8")
+    fill = {
+        "CSP": csp,
+        "STYLE": "\n".join(font_css) + "\n" + (page / "page.css").read_text(encoding="utf-8"),
+        # The engine's script is read again by the page, to start it in a worker.
+        "SCRIPTS": "\n".join(f"<script id=\"{name}\">{s}</script>" for name, s in zip(["assets", "engine", "page"], scripts)),
+    }
+    fill["FONT_LICENCES"] = font_licences(tree).replace("--", "- -")
+    html = re.sub(r"@@(\w+)@@", lambda m: fill[m.group(1)], html)
+    pathlib.Path(args.out).write_text(html, encoding="utf-8")
+
+
+if __name__ == "__main__":
+    main()
