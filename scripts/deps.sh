@@ -21,11 +21,16 @@ test_packages=(
   # needs node-acorn, found through NODE_PATH=/usr/share/nodejs (build.sh
   # sets it); the page's fonts are subset with fonttools; puppeteer-core
   # (npm, tests/web/package-lock.json) drives Debian's chromium.
-  emscripten node-acorn python3-fonttools python3-brotli chromium npm
+  emscripten node-acorn python3-fonttools python3-brotli chromium
 )
 
 wanted=("${run_packages[@]}")
-if [[ "${1:-run}" == test ]]; then wanted+=("${test_packages[@]}"); fi
+if [[ "${1:-run}" == test ]]; then
+  wanted+=("${test_packages[@]}")
+  # A node from elsewhere brings its own npm, and Debian's npm cannot be
+  # installed beside it: ask for Debian's only where there is none.
+  command -v npm >/dev/null || wanted+=(npm)
+fi
 
 missing=()
 for p in "${wanted[@]}"; do
