@@ -35,6 +35,7 @@
 #include "window/shown_stamp.h"
 #include "window/window_controls.h"
 #include "window/window_fonts.h"
+#include "window/window_warmup.h"
 
 namespace hissan {
 namespace {
@@ -187,7 +188,7 @@ void TForm1::buildPresetsAndTools() {
   };
   connect(tool("BitBtn1", "プリンタ", 8, QIcon(printerSetupPicture())), &QToolButton::clicked, this,
           &TForm1::BitBtn1Click);
-  connect(tool("close", "閉じる", 56, style()->standardIcon(QStyle::SP_DialogCloseButton)), &QToolButton::clicked,
+  connect(tool("close", "閉じる", 56, closeButtonIcon(*style())), &QToolButton::clicked,
           this, &QWidget::close);
 
   QStringList items;
