@@ -55,10 +55,13 @@ constexpr std::array<NumberBox, 3> kBoxes{{{"SpinEdit3", "Label3", "枚", 16, kS
                                            {"SpinEdit1", "Label1", "行", 56, kRowRange},
                                            {"SpinEdit2", "Label2", "列", 96, kColumnRange}}};
 
-constexpr std::array<OptionBox, 4> kOptions{{{"name", "名前", 128, 65, FixedSys, true},
-                                             {"CheckBox2", "縦線", 161, 65, FixedSys, true},
-                                             {"CheckBox3", "カット", 194, 57, PGothic, true},
-                                             {"CheckBox1", "答え", 227, 65, FixedSys, false}}};
+constexpr std::array<OptionBox, 4> kOptions{
+    {{"name", "名前", 128, 65, FixedSys, true, ""},
+     {"CheckBox2", "縦線", 161, 65, FixedSys, true, ""},
+     {"CheckBox3", "カット", 194, 57, PGothic, true, ""},
+     {"CheckBox1", "答え", 227, 65, FixedSys, false,
+      "用紙の下に答えを印刷します。途中の計算までのせた解答は、"
+      "「プリンタ」の画面の「オプション >>」を開いた「解答」タブで選べます。"}}};
 
 }  // namespace
 

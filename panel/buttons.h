@@ -79,8 +79,23 @@ struct OptionBox {
   int width;
   PanelFace face;
   bool ticked;
+  const char* tooltip;  // empty for none
 };
 inline constexpr int kOptionLeft = 400, kOptionHeight = 25;
 std::span<const OptionBox> optionBoxes();
+
+// The printer set-up and close buttons, their picture above the caption.
+struct ToolButton {
+  const char* objectName;
+  const char* caption;
+  PanelRect rect;
+};
+inline constexpr ToolButton kPrinterSetupButton{"BitBtn1", "プリンタ", {480, 8, 57, 41}};
+inline constexpr ToolButton kCloseButton{"close", "閉じる", {480, 56, 57, 41}};
+inline constexpr PanelFace kToolFace = PanelFace::PGothic;
+inline constexpr int kToolPixels = 11;
+
+// The program's name under the buttons, in yellow.
+inline constexpr PanelRect kFooterRect{120, 528, 410, 12};
 
 }  // namespace hissan

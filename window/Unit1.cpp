@@ -162,6 +162,7 @@ void TForm1::buildOptions() {
     c->setStyle(checkStyle);
     c->setFont(windowFont(option.face, 19));
     c->setChecked(option.ticked);
+    if (*option.tooltip != '\0') c->setToolTip(QString::fromUtf8(option.tooltip));
   }
   name = findChild<QCheckBox*>(QStringLiteral("name"));
   CheckBox2 = findChild<QCheckBox*>(QStringLiteral("CheckBox2"));
@@ -171,25 +172,22 @@ void TForm1::buildOptions() {
   QFont cut = CheckBox3->font();
   cut.setLetterSpacing(QFont::AbsoluteSpacing, -1.5);
   CheckBox3->setFont(cut);
-  CheckBox1->setToolTip(QString::fromUtf8("用紙の下に答えを印刷します。途中の計算までのせた解答は、"
-                                          "「プリンタ」の画面の「オプション >>」を開いた「解答」タブで選べます。"));
 }
 
 void TForm1::buildPresetsAndTools() {
-  const auto tool = [this](const char* objectName, const char* text, int top, const QIcon& icon) {
-    auto* b = place(new QToolButton(this), objectName, 480, top, 57, 41);
-    b->setText(QString::fromUtf8(text));
+  const auto tool = [this](const ToolButton& at, const QIcon& icon) {
+    auto* b = place(new QToolButton(this), at.objectName, at.rect);
+    b->setText(QString::fromUtf8(at.caption));
     b->setIcon(icon);
     b->setIconSize(QSize(16, 16));
     b->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-    b->setFont(windowFont(PGothic, 11));
+    b->setFont(windowFont(kToolFace, kToolPixels));
     setTextColour(b, QPalette::ButtonText, kBlack);
     return b;
   };
-  connect(tool("BitBtn1", "プリンタ", 8, QIcon(printerSetupPicture())), &QToolButton::clicked, this,
+  connect(tool(kPrinterSetupButton, QIcon(printerSetupPicture())), &QToolButton::clicked, this,
           &TForm1::BitBtn1Click);
-  connect(tool("close", "閉じる", 56, closeButtonIcon(*style())), &QToolButton::clicked,
-          this, &QWidget::close);
+  connect(tool(kCloseButton, closeButtonIcon(*style())), &QToolButton::clicked, this, &QWidget::close);
 
   QStringList items;
   for (const GridPreset& p : kGridPresets) items << QString::fromUtf8(p.caption);
@@ -199,7 +197,7 @@ void TForm1::buildPresetsAndTools() {
   RadioGroup1->setFont(windowFont(Gothic, 12));
   RadioGroup1->setItemIndex(static_cast<int>(kDefaultPreset));
 
-  auto* footer = place(new QLabel(programTitle(), this), "Label4", 120, 528, 410, 12);
+  auto* footer = place(new QLabel(programTitle(), this), "Label4", kFooterRect);
   footer->setFont(windowFont(PGothic, 12));
   setTextColour(footer, QPalette::WindowText, kFooterYellow);
 

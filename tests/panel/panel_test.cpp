@@ -67,6 +67,8 @@ std::vector<std::pair<std::string, PanelRect>> allPlaces() {
   for (const OptionBox& o : optionBoxes())
     places.emplace_back(o.objectName, PanelRect{kOptionLeft, o.top, o.width, kOptionHeight});
   places.emplace_back("RadioGroup1", kPresetListRect);
+  for (const ToolButton& t : {kPrinterSetupButton, kCloseButton}) places.emplace_back(t.objectName, t.rect);
+  places.emplace_back("Label4", kFooterRect);
   return places;
 }
 
