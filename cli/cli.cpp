@@ -223,7 +223,7 @@ int generate(const std::vector<std::string>& args) {
   ProblemState state(makeRandomSource(seed));
   category->generate(state);
   std::ostringstream out;
-  out << "slot,divisor,dividend,quotient,remainder\n";
+  out << problemFileHeader() << '\n';
   for (std::int32_t k = 1; k <= state.problemCount; ++k) {
     const DivisionProblem& p = state.slot(k);
     out << k << ',' << p.divisor << ',' << p.dividend << ',' << p.quotient << ',' << p.remainder << '\n';

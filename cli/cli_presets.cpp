@@ -8,7 +8,7 @@
 
 #include "cli/cli.h"
 #include "cli/cli_internal.h"
-#include "printing/grid.h"
+#include "panel/grid_boxes.h"
 
 namespace hissan {
 

@@ -41,7 +41,7 @@ struct PrintDestination {
 QPageLayout pdfPageLayout(const QPageSize& paper);
 
 // Every sheet is laid out at this resolution, whatever the printer's default.
-inline constexpr int kPrintResolution = 600;
+inline constexpr int kPrintResolution = kLayoutResolution;
 
 // A file in memory that Qt's PDF engine writes by name: no disk to fill up,
 // nothing to leave behind.

@@ -11,6 +11,7 @@
 #include <cmath>
 
 #include "output/Unit2.h"
+#include "printing/digit_drawing.h"
 
 namespace hissan {
 namespace {
@@ -114,7 +115,7 @@ void QtSurface::setFont(const std::string& family, std::int32_t height) {
 void QtSurface::textOut(std::int32_t x, std::int32_t y, const std::string& text) {
   requirePainter();
   if (!segments_.empty()) flushAll();
-  if (font_ == nullptr) setFont("HGS教科書体", 12);
+  if (font_ == nullptr) setFont(kDigitFont, 12);
   const Text& laid = laidOut(*font_, text);
   if (!laid.indexes.isEmpty()) {
     batchText(x, y, laid);

@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The few values that live for the whole process: the problem table, the
-// sheet grid copied at each press, the parameters of the digit being drawn
-// and the scratch picture slot. One object, passed to whoever needs it.
+// sheet grid copied at each press and the picture shown last. One object,
+// passed to whoever needs it.
 
 #include <cstdint>
 
@@ -23,16 +23,10 @@ struct AppState {
   std::int32_t columnsPerSheet = 0;
   std::int32_t sheetCount = 0;
 
-  // The handwritten digit being drawn, in printer device pixels.
-  std::int32_t digitValue = 0;
-  std::int32_t digitLeft = 0;
-  std::int32_t digitTop = 0;
-  std::int32_t digitWidth = 0;
-  std::int32_t digitHeight = 0;
-
-  // The scratch slot `image`: the number of the store slot whose picture is
-  // drawn next (the store's pictures never change, so the number stands for
-  // a copy).
+  // The scratch slot `image`: the store slot of the picture shown last, a
+  // digit's or the corner illustration's (the store's pictures never change,
+  // so the number stands for a copy). A digit without a picture of its own
+  // shows it again, on this sheet or a later one.
   PictureSlot image = kNoPicture;
 };
 

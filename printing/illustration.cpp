@@ -6,10 +6,9 @@
 
 namespace hissan {
 
-void print03Click(AppState& state) {
-  RandomSource& random = *state.problems.random;
+PictureSlot print03Click(RandomSource& random) {
   random.seedRandomFromClock();
-  state.image = illustrationSlot(1 + random.randomBelow(kIllustrationCount));
+  return illustrationSlot(1 + random.randomBelow(kIllustrationCount));
 }
 
 }  // namespace hissan

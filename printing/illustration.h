@@ -4,13 +4,14 @@
 // The corner illustration: one of 32 line drawings, chosen at random for
 // every sheet.
 
-#include "printing/app_state.h"
+#include "printing/surface.h"
+#include "problems/random_source.h"
 
 namespace hissan {
 
-// Reseeds the shared random source, picks n = 1 + randomBelow(32) and puts
-// illustration n into the scratch slot state.image (the slot number: the
-// surfaces draw that slot's picture from the store).
-void print03Click(AppState& state);
+// Reseeds the shared random source, picks n = 1 + randomBelow(32) and
+// returns the slot of illustration n (the surfaces draw that slot's picture
+// from the store).
+PictureSlot print03Click(RandomSource& random);
 
 }  // namespace hissan

@@ -25,13 +25,14 @@
 #include <vector>
 
 #include "printing/app_state.h"
+#include "printing/digit_drawing.h"
 #include "printing/sheet_layout.h"
 #include "problems/working.h"
 
 namespace hissan {
 
-// Font of the key's labels and heading.
-inline constexpr const char* kKeyFont = "FC数字書体05";
+// Font of the key's labels and heading: the answer strip's.
+inline constexpr const char* kKeyFont = kAnswerFont;
 
 // Digits of the key are not made smaller than this if more pages can help.
 inline constexpr std::int32_t kKeySmallestDigitMicrons = 3000;

@@ -13,10 +13,10 @@ namespace {
 
 // A row of the working: its digits right-aligned on the units column (the
 // columns are one digit step apart, as the digits of a number are).
-void drawRowNumber(AppState& state, DrawingSurface& surface, const KeyCellGeometry& g, std::int32_t value,
-                   std::int32_t unitsColumn, std::int32_t row) {
+PictureSlot drawRowNumber(DrawingSurface& surface, DigitSize size, const KeyCellGeometry& g, std::int32_t value,
+                          std::int32_t unitsColumn, std::int32_t row, PictureSlot shown) {
   const std::int32_t count = digitCount(value, 10);
-  drawDigitsFrom(state, surface, value, count, g.columnLeft(unitsColumn - count + 1), g.rowTop(row));
+  return drawDigitsFrom(surface, size, value, count, g.columnLeft(unitsColumn - count + 1), g.rowTop(row), shown);
 }
 
 // The bar under each product: 2 pixels above the next row, as the bar over
@@ -76,17 +76,19 @@ std::string keyHeading(const std::string& title, std::int32_t sheet, std::int32_
 void drawKeyCell(AppState& state, DrawingSurface& surface, const KeyLayout& layout, const KeyCell& cell) {
   const KeyCellGeometry g = keyCellGeometry(layout, cell.column, cell.row);
   const std::int32_t kh = layout.digitHeight;
-  state.digitHeight = kh;
-  state.digitWidth = layout.digitWidth;
+  const DigitSize size{layout.digitWidth, kh};
   surface.setFont(kKeyFont, layout.labelHeight);
   surface.textOut(g.origin.x, g.origin.y, cell.label);
 
   const Working& w = cell.working;
-  for (const QuotientDigit& q : w.quotient) drawDigit(state, surface, q.digit, g.columnLeft(q.column), g.rowTop(0));
-  drawDivisorDigits(state, surface, cell.problem.divisor, g.bracketX - kh, g.rowTop(1));
-  drawDividendDigits(state, surface, cell.problem.dividend, g.dividendLeft, g.rowTop(1));
+  PictureSlot& shown = state.image;
+  for (const QuotientDigit& q : w.quotient)
+    shown = drawDigit(surface, DigitCell{q.digit, g.columnLeft(q.column), g.rowTop(0), size}, shown);
+  shown = drawDivisorDigits(surface, size, cell.problem.divisor, g.bracketX - kh, g.rowTop(1), shown);
+  shown = drawDividendDigits(surface, size, cell.problem.dividend, g.dividendLeft, g.rowTop(1), shown);
   for (std::size_t i = 0; i < w.rows.size(); ++i) {
-    drawRowNumber(state, surface, g, w.rows[i].value, w.rows[i].unitsColumn, 2 + static_cast<std::int32_t>(i));
+    shown = drawRowNumber(surface, size, g, w.rows[i].value, w.rows[i].unitsColumn, 2 + static_cast<std::int32_t>(i),
+                          shown);
   }
   // Lines after the digits and guesses: the opaque pictures and text boxes
   // would cover them.

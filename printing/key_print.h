@@ -32,7 +32,8 @@ std::string keyHeading(const std::string& title, std::int32_t sheet, std::int32_
                        std::int32_t page);
 
 // One sheet's key cell: label, divisor, bracket, dividend, quotient and the
-// working below it. Sets state.digitWidth and digitHeight to the key's.
+// working below it. state.image carries the picture shown last from digit
+// to digit.
 void drawKeyCell(AppState& state, DrawingSurface& surface, const KeyLayout& layout, const KeyCell& cell);
 
 // The key of all state.sheetCount sheets as one document; nothing when

@@ -59,8 +59,10 @@ std::int32_t drawProblemCell(AppState& state, DrawingSurface& surface, const She
   const PixelPoint origin = cellOrigin(metrics, column, row);
   const std::int32_t Dh = metrics.digitHeight;
 
-  drawDivisorDigits(state, surface, problem.divisor, origin.x + Dh, origin.y + Dh);
-  drawDividendDigits(state, surface, problem.dividend, origin.x + 2 * Dh + Dh / 2, origin.y + Dh);
+  const DigitSize size{metrics.digitWidth, Dh};
+  state.image = drawDivisorDigits(surface, size, problem.divisor, origin.x + Dh, origin.y + Dh, state.image);
+  state.image =
+      drawDividendDigits(surface, size, problem.dividend, origin.x + 2 * Dh + Dh / 2, origin.y + Dh, state.image);
   drawBracketAndBar(surface, Dh, origin.x + 2 * Dh, origin.y + 2 * Dh, problem.dividend);
   if (guides) drawGuideLines(surface, metrics, origin, problem.dividend);
   return k;

@@ -144,8 +144,6 @@ SheetMetrics computeSheetMetrics(AppState& state, std::int32_t pageWidth, std::i
   // start the grid far enough right that it stays on the page.
   m.gridLeft = std::max(M, (m.divisorDigits - 2) * m.digitHeight);
 
-  state.digitWidth = m.digitWidth;
-  state.digitHeight = m.digitHeight;
   return m;
 }
 

@@ -65,8 +65,8 @@ std::int32_t usableProblemCount(const ProblemState& problems);
 
 // Lays out one sheet for a printable page of width x height device pixels.
 // Clamps rowsPerSheet and columnsPerSheet in `state` to the grid of grid.h
-// (so the row-pitch search always ends and the problem numbers stay in range),
-// and stores digitWidth and digitHeight there. Throws PrintError for a page
+// (so the row-pitch search always ends and the problem numbers stay in range).
+// Throws PrintError for a page
 // side outside 1..kMaxPageSide.
 SheetMetrics computeSheetMetrics(AppState& state, std::int32_t pageWidth, std::int32_t pageHeight,
                                  bool answerStrip);

@@ -13,7 +13,8 @@ namespace {
 
 // A square of W / 11 in the top-left corner, above the name band.
 void drawIllustration(AppState& state, DrawingSurface& surface, const SheetMetrics& m) {
-  print03Click(state);
+  // The digits drawn next show it again if one has no picture of its own.
+  state.image = print03Click(*state.problems.random);
   const std::int32_t M = m.margin;
   const std::int32_t side = m.pageWidth / 11;
   surface.stretchPicture(state.image, {M, M / 2, M + side, M / 2 + side});

@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "printing/app_state.h"
+#include "printing/digit_drawing.h"
 #include "problems/categories.h"
 #include "problems/problem_table.h"
 #include "printing/surface.h"
@@ -26,9 +27,6 @@ struct PrintRun {
   bool keyGuesses = false;  // the key shows the guesses to strike out
   std::function<bool(std::int32_t sheet, std::int32_t sheets)> afterKeySheet;
 };
-
-// Font of the answer strip.
-inline constexpr const char* kAnswerFont = "FC数字書体05";
 
 // The title a run is printed under: the program and what is printed.
 inline std::string runTitle(std::string_view what) { return "hissan " + std::string(what); }

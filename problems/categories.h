@@ -4,7 +4,6 @@
 // The categories as the window and the command line both see them: the 29
 // of the window's buttons, then the 仮商 drills, which have no button.
 
-#include <cstdint>
 #include <span>
 #include <string_view>
 #include <vector>
@@ -15,19 +14,6 @@ namespace hissan {
 
 using Generator = void (*)(ProblemState&);
 
-// Where the window shows a category's button (pixels of its client area)
-// and what its face shows: the glyph of the working ('a'..'o', drawn by the
-// window) or, for 0, the caption in the colour of its row.
-enum class ButtonFace : std::uint8_t { Glyph, MaroonCaption, GreenCaption };
-struct ButtonPlace {
-  int left = 0;
-  int top = 0;
-  int width = 0;
-  int height = 0;
-  ButtonFace face = ButtonFace::Glyph;
-  char glyph = 0;
-};
-
 struct Category {
   std::string_view id;             // short ASCII id for the command line, e.g. "3/2"
   std::string_view button;         // the window's button, e.g. "BitBtn21"; empty for none
@@ -36,7 +22,6 @@ struct Category {
   Generator generate;
   std::string_view description;    // one line a teacher understands, e.g. "3けた÷2けた"
   std::string_view tooltip;        // a fuller Japanese line for the button's tooltip
-  ButtonPlace place;               // meaningless without a button
 
   bool hasButton() const { return !button.empty(); }
 };

@@ -7,6 +7,8 @@
 #include "problems/problem_file.h"
 
 #include <algorithm>
+#include <array>
+#include <initializer_list>
 #include <cctype>
 #include <charconv>
 #include <istream>
@@ -19,11 +21,17 @@ namespace {
 
 enum class Column { Slot, Divisor, Dividend, Quotient, Remainder };
 
-const std::map<std::string, Column, std::less<>> kColumnNames{{"slot", Column::Slot},
-                                                              {"divisor", Column::Divisor},
-                                                              {"dividend", Column::Dividend},
-                                                              {"quotient", Column::Quotient},
-                                                              {"remainder", Column::Remainder}};
+// Indexed by Column; in this order they make the full header.
+constexpr std::array<std::string_view, 5> kColumnNames{"slot", "divisor", "dividend", "quotient", "remainder"};
+
+std::string_view columnName(Column c) { return kColumnNames[static_cast<std::size_t>(c)]; }
+
+// The names of `columns` joined by `separator`.
+std::string joined(std::initializer_list<Column> columns, std::string_view separator) {
+  std::string text;
+  for (const Column c : columns) text += (text.empty() ? "" : std::string(separator)) + std::string(columnName(c));
+  return text;
+}
 
 std::string trim(std::string_view s) {
   const auto first = s.find_first_not_of(" \t\r");
@@ -76,14 +84,16 @@ bool ProblemReader::header(const std::vector<std::string>& fields) {
     // one makes "DIVIDEND" into "dıvıdend".
     std::transform(name.begin(), name.end(), name.begin(),
                    [](char ch) { return ch >= 'A' && ch <= 'Z' ? static_cast<char>(ch - 'A' + 'a') : ch; });
-    auto found = kColumnNames.find(name);
+    const auto found = std::find(kColumnNames.begin(), kColumnNames.end(), name);
     if (found == kColumnNames.end()) {
-      fail("unknown column '" + printable(f) + "' in the header; columns are slot, divisor, dividend, quotient, remainder");
+      fail("unknown column '" + printable(f) + "' in the header; columns are " +
+           joined({Column::Slot, Column::Divisor, Column::Dividend, Column::Quotient, Column::Remainder}, ", "));
     }
-    if (std::find(columns_.begin(), columns_.end(), found->second) != columns_.end()) {
+    const auto column = static_cast<Column>(found - kColumnNames.begin());
+    if (std::find(columns_.begin(), columns_.end(), column) != columns_.end()) {
       fail("column '" + printable(f) + "' given twice");
     }
-    columns_.push_back(found->second);
+    columns_.push_back(column);
   }
   auto has = [&](Column c) { return std::find(columns_.begin(), columns_.end(), c) != columns_.end(); };
   if (!has(Column::Divisor) || !has(Column::Dividend)) fail("the header needs the columns divisor and dividend");
@@ -99,9 +109,8 @@ void ProblemReader::layoutByCount(std::size_t count) {
   } else if (count == 5) {
     columns_ = {Slot, Divisor, Dividend, Quotient, Remainder};
   } else {
-    fail(std::to_string(count) +
-         " fields; expected divisor,dividend or divisor,dividend,quotient,remainder or "
-         "slot,divisor,dividend,quotient,remainder");
+    fail(std::to_string(count) + " fields; expected " + joined({Divisor, Dividend}, ",") + " or " +
+         joined({Divisor, Dividend, Quotient, Remainder}, ",") + " or " + problemFileHeader());
   }
 }
 
@@ -122,10 +131,7 @@ void ProblemReader::problem(const std::vector<std::string>& fields) {
     fail(std::to_string(fields.size()) + " fields where the file has " + std::to_string(columns_.size()));
   }
   std::map<Column, std::int64_t> v;
-  const char* names[] = {"slot", "divisor", "dividend", "quotient", "remainder"};
-  for (std::size_t i = 0; i < fields.size(); ++i) {
-    v[columns_[i]] = number(fields[i], names[static_cast<int>(columns_[i])]);
-  }
+  for (std::size_t i = 0; i < fields.size(); ++i) v[columns_[i]] = number(fields[i], columnName(columns_[i]));
   const std::int64_t divisor = v[Column::Divisor];
   const std::int64_t dividend = v[Column::Dividend];
   if (divisor < 2 || divisor > 9999) fail("divisor " + std::to_string(divisor) + " is outside 2 to 9999");
@@ -146,7 +152,7 @@ void ProblemReader::problem(const std::vector<std::string>& fields) {
     if (slot < 1) fail("slot " + std::to_string(slot) + " is not a positive number");
     if (!slots_.insert(slot).second) fail("slot " + std::to_string(slot) + " is given twice");
   }
-  if (problems_.size() == static_cast<std::size_t>(kProblemSlots)) fail("more than 900 problems");
+  if (problems_.size() == static_cast<std::size_t>(kProblemSlots)) fail("more than " + std::to_string(kProblemSlots) + " problems");
   problems_.push_back(p);
 }
 
@@ -183,7 +189,8 @@ void ProblemReader::line(std::size_t number, const std::string& text) {
 
 std::vector<DivisionProblem> ProblemReader::finish() const {
   if (problems_.empty()) {
-    throw ProblemFileError("problems file '" + fileName_ + "' holds no problems; it needs 1 to 900 lines of divisor,dividend");
+    throw ProblemFileError("problems file '" + fileName_ + "' holds no problems; it needs 1 to " +
+                           std::to_string(kProblemSlots) + " lines of divisor,dividend");
   }
   return problems_;
 }
@@ -229,6 +236,11 @@ std::size_t printableSequence(std::string_view text, std::size_t i) {
 }
 
 }  // namespace
+
+std::string problemFileHeader() {
+  using enum Column;
+  return joined({Slot, Divisor, Dividend, Quotient, Remainder}, ",");
+}
 
 std::string printable(std::string_view text) {
   static constexpr char kHex[] = "0123456789abcdef";

@@ -7,6 +7,7 @@
 #include <QStringList>
 
 #include "output/fonts.h"
+#include "panel/colours.h"
 
 namespace hissan {
 
@@ -15,7 +16,7 @@ void installWindowFontSubstitutions() {
   // RocknRoll One (fonts-rocknroll) is a heavy, rounded pop face like the
   // one the caption buttons name, and it has the Roman numerals Ⅰ..Ⅵ, ÷
   // and ＊ that the captions are made of.
-  const QString pop = QString::fromUtf8("HGP創英角ﾎﾟｯﾌﾟ体");
+  const QString pop = QString::fromUtf8(faceName(PanelFace::Pop));
   QFont::removeSubstitutions(pop);
   QFont::insertSubstitutions(pop, {QStringLiteral("RocknRoll One"), QStringLiteral("IPAPGothic"),
                                    QStringLiteral("IPAGothic")});

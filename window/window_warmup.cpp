@@ -9,8 +9,11 @@
 namespace hissan {
 
 void prepareWindowWithoutFonts() {
-  // The same request as the close button's (TForm1::buildPresetsAndTools).
-  [[maybe_unused]] const QIcon close = QApplication::style()->standardIcon(QStyle::SP_DialogCloseButton);
+  [[maybe_unused]] const QIcon close = closeButtonIcon(*QApplication::style());
+}
+
+QIcon closeButtonIcon(const QStyle& style) {
+  return style.standardIcon(QStyle::SP_DialogCloseButton);
 }
 
 }  // namespace hissan

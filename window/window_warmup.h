@@ -7,8 +7,15 @@
 // index is the largest such step. Qt keeps what it read, so the window
 // builds the same icon, only sooner. Needs the QApplication.
 
+#include <QIcon>
+#include <QStyle>
+
 namespace hissan {
 
 void prepareWindowWithoutFonts();
+
+// The close button's icon, as `style` draws it: the window shows it and the
+// warm-up asks for the same one ahead of the window.
+QIcon closeButtonIcon(const QStyle& style);
 
 }  // namespace hissan

@@ -14,12 +14,7 @@ namespace {
 constexpr std::int32_t kDh = 218;
 constexpr std::int32_t kDw = 155;
 
-std::unique_ptr<AppState> stateWithDigitSize() {
-  auto state = testing::makeState();
-  state->digitHeight = kDh;
-  state->digitWidth = kDw;
-  return state;
-}
+constexpr DigitSize kSize{kDw, kDh};
 
 // The digit pictures as drawn: (digit, left edge), read back from the slots.
 std::vector<std::pair<std::int32_t, std::int32_t>> drawnDigits(const RecordingPrinter& printer) {
@@ -31,19 +26,15 @@ std::vector<std::pair<std::int32_t, std::int32_t>> drawnDigits(const RecordingPr
 }
 
 TEST(DrawDigit, TextThenPictureOverTheCell) {
-  auto state = stateWithDigitSize();
   RecordingPrinter printer(4800, 6800);
-  drawDigit(*state, printer, 3, 1000, 2000);
+  const PictureSlot shown = drawDigit(printer, DigitCell{3, 1000, 2000, kSize}, kNoPicture);
   const std::vector<DrawCall> expected = {
       DrawCall::font("HGS教科書体", 261),
       DrawCall::textAt(1015, 1990, "3"),
       DrawCall::stretch(13, {1000, 2000, 1155, 2218}),
   };
   EXPECT_EQ(printer.calls(), expected);
-  EXPECT_EQ(state->digitValue, 3);
-  EXPECT_EQ(state->digitLeft, 1000);
-  EXPECT_EQ(state->digitTop, 2000);
-  EXPECT_EQ(state->image, 13);
+  EXPECT_EQ(shown, 13);
 }
 
 TEST(DrawDigit, PictureOfEachDigit) {
@@ -51,9 +42,8 @@ TEST(DrawDigit, PictureOfEachDigit) {
                                                         {-1, kNoPicture}};
   for (const auto& [digit, slot] : cases) EXPECT_EQ(digitPictureSlot(digit), slot) << digit;
   for (std::int32_t digit = 0; digit <= 9; ++digit) {
-    auto state = stateWithDigitSize();
     RecordingPrinter printer(4800, 6800);
-    drawDigit(*state, printer, digit, 0, 0);
+    drawDigit(printer, DigitCell{digit, 0, 0, kSize}, kNoPicture);
     EXPECT_EQ(printer.calls().back().picture, digitPictureSlot(digit));
     EXPECT_EQ(printer.calls().at(1).text, std::to_string(digit));
     // The picture drawn over the typeset digit is the same digit's file.
@@ -61,18 +51,19 @@ TEST(DrawDigit, PictureOfEachDigit) {
   }
 }
 
-// A value with no picture leaves the scratch slot alone, and no text is
-// written for 10 or more; the font is set all the same.
+// A value with no picture shows the picture shown before it again, and no
+// text is written for 10 or more; the font is set all the same.
 TEST(DrawDigit, ValueWithoutPicture) {
-  auto state = stateWithDigitSize();
-  state->image = 23;  // an illustration from before
-  state->digitValue = 10;
-  print02Click(*state);
-  EXPECT_EQ(state->image, 23);
+  constexpr PictureSlot kIllustrationBefore = 23;
+  EXPECT_EQ(print02Click(10, kIllustrationBefore), kIllustrationBefore);
 
   RecordingPrinter printer(4800, 6800);
-  print01Click(*state, printer);
+  print01Click(printer, DigitCell{10, 0, 0, kSize});
   EXPECT_EQ(printer.calls(), std::vector<DrawCall>{DrawCall::font("HGS教科書体", 261)});
+
+  RecordingPrinter drawn(4800, 6800);
+  EXPECT_EQ(drawDigit(drawn, DigitCell{10, 100, 200, kSize}, kIllustrationBefore), kIllustrationBefore);
+  EXPECT_EQ(drawn.calls().back(), DrawCall::stretch(kIllustrationBefore, {100, 200, 100 + kDw, 200 + kDh}));
 }
 
 TEST(DrawDivisorDigits, RightAlignedOnTheUnitsCell) {
@@ -92,9 +83,8 @@ TEST(DrawDivisorDigits, RightAlignedOnTheUnitsCell) {
       {-1, {}},
   };
   for (const Case& c : cases) {
-    auto state = stateWithDigitSize();
     RecordingPrinter printer(4800, 6800);
-    drawDivisorDigits(*state, printer, c.value, xu, 500);
+    drawDivisorDigits(printer, kSize, c.value, xu, 500, kNoPicture);
     EXPECT_EQ(drawnDigits(printer), c.digits) << c.value;
     EXPECT_EQ(printer.count(DrawOp::Text), static_cast<std::ptrdiff_t>(c.digits.size())) << c.value;
   }
@@ -117,9 +107,8 @@ TEST(DrawDividendDigits, LeftAlignedFromTheLeadingCell) {
       {10000000, {}},
   };
   for (const Case& c : cases) {
-    auto state = stateWithDigitSize();
     RecordingPrinter printer(4800, 6800);
-    drawDividendDigits(*state, printer, c.value, xl, 896);
+    drawDividendDigits(printer, kSize, c.value, xl, 896, kNoPicture);
     std::vector<std::pair<std::int32_t, std::int32_t>> expected;
     for (std::size_t i = 0; i < c.digits.size(); ++i) {
       expected.emplace_back(c.digits[i], xl + static_cast<std::int32_t>(i) * kDh);
@@ -136,18 +125,16 @@ TEST(DrawDividendDigits, SevenDigitsEndingInZeroGetTheTypesetMark) {
   constexpr std::int32_t xl = 771;
   constexpr std::int32_t y = 896;
   for (const std::int32_t value : {1234560, 1000000, 9999990}) {
-    auto state = stateWithDigitSize();
     RecordingPrinter printer(4800, 6800);
-    drawDividendDigits(*state, printer, value, xl, y);
+    drawDividendDigits(printer, kSize, value, xl, y, kNoPicture);
     const auto& calls = printer.calls();
     ASSERT_EQ(calls.size(), 7u * 3 + 1) << value;
     EXPECT_EQ(calls[calls.size() - 2], DrawCall::stretch(20, {xl + 6 * kDh, y, xl + 6 * kDh + kDw, y + kDh}));
     EXPECT_EQ(calls.back(), DrawCall::textAt(xl + 6 * kDh, y, "0")) << value;
   }
   for (const std::int32_t value : {123450, 1234567}) {
-    auto state = stateWithDigitSize();
     RecordingPrinter printer(4800, 6800);
-    drawDividendDigits(*state, printer, value, xl, y);
+    drawDividendDigits(printer, kSize, value, xl, y, kNoPicture);
     EXPECT_EQ(printer.calls().back().op, DrawOp::Picture) << value;
   }
 }

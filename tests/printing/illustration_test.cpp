@@ -40,10 +40,8 @@ TEST(Print03Click, ReseedsAndCopiesTheDrawnIllustration) {
   for (std::int32_t d = 0; d < kIllustrationCount; ++d) draws.push_back(d);
   auto source = std::make_unique<testing::ScriptedRandomSource>(draws);
   const testing::ScriptedRandomSource& random = *source;
-  AppState state(std::move(source));
   for (std::int32_t d = 0; d < kIllustrationCount; ++d) {
-    print03Click(state);
-    EXPECT_EQ(state.image, illustrationSlot(d + 1)) << "draw " << d;
+    EXPECT_EQ(print03Click(*source), illustrationSlot(d + 1)) << "draw " << d;
     EXPECT_EQ(random.reseeds(), d + 1);
   }
   EXPECT_EQ(random.ranges(), std::vector<std::int32_t>(kIllustrationCount, 32));

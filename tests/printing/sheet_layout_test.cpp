@@ -99,8 +99,6 @@ TEST(ComputeSheetMetrics, WorkedExamples) {
     EXPECT_EQ(m.answerFontHeight, c.Fa);
     EXPECT_EQ(m.answerRowPitch, c.Dh - (c.Dh / 12) * c.K);
     EXPECT_EQ(m.gridLeft, 226);
-    EXPECT_EQ(state->digitHeight, c.Dh);
-    EXPECT_EQ(state->digitWidth, c.Dw);
   }
 }
 

@@ -63,13 +63,10 @@ TEST(TracePrinter, EscapesStrings) {
 
 // The digit of the worked example, through the trace.
 TEST(TracePrinter, TinyRun) {
-  auto state = testing::makeState();
-  state->digitHeight = 218;
-  state->digitWidth = 155;
   std::ostringstream out;
   TracePrinter trace(out, 4800, 6800);
   trace.beginDoc(DocumentTitle{"t 1/1"});
-  drawDigit(*state, trace, 7, 1000, 2000);
+  drawDigit(trace, DigitCell{7, 1000, 2000, {155, 218}}, kNoPicture);
   trace.endDoc();
   EXPECT_EQ(out.str(),
             "{\"op\":\"begin\",\"title\":\"t 1/1\"}\n"

@@ -35,7 +35,6 @@ TEST(Categories, TwentyNineButtonsThenTheDrillsNamedForPeople) {
     if (c.hasButton()) {
       EXPECT_TRUE(c.button.starts_with("BitBtn")) << c.id;
       EXPECT_TRUE(buttons.insert(c.button).second) << c.button;
-      EXPECT_GT(c.place.width, 0) << c.id;
     } else {
       EXPECT_TRUE(c.caption.empty()) << c.id;
     }
@@ -121,7 +120,8 @@ TEST(Categories, DrillsAreVariantsOfTheirButtons) {
   std::size_t variants = 0;
   for (const Category& c : categories()) {
     variants += variantsOf(c).size();
-    EXPECT_EQ(keyShowsGuesses(c), !c.hasButton()) << c.id;
+    // The 仮商 drills, named for their guesses ("-k0" .. "-k9"), and no other.
+    EXPECT_EQ(keyShowsGuesses(c), c.id.find("-k") != std::string_view::npos) << c.id;
     if (!c.hasButton()) EXPECT_TRUE(variantsOf(c).empty()) << c.id;
   }
   EXPECT_EQ(variants, 11u) << "every drill under one button";

@@ -6,11 +6,18 @@
 
 #include "problems/categories.h"
 #include "problems/random_source.h"
+#include "panel/buttons.h"
 #include "window/glyphs.h"
 
 using namespace hissan;
 
 namespace {
+
+// The first dividend square of a glyph's (first) diagram.
+QPoint originOf(const GlyphFace& glyph) {
+  const GlyphPoint o = glyphOrigin(glyph);
+  return {o.x, o.y};
+}
 
 // Squares are 8 x 9 on a 12 px pitch; (col, row) counts from the first
 // dividend square, the divisor sits at col -4/3 (16 px left).
@@ -96,7 +103,7 @@ void TestGlyphs::squaresFollowTheDiagram() {
   QFETCH(QPoint, origin);
   QFETCH(QStringList, rows);
   const GlyphFace& glyph = *findGlyph(label);
-  QCOMPARE(glyphOrigin(glyph), origin);
+  QCOMPARE(originOf(glyph), origin);
   const QImage image = paintGlyph(glyph);
   for (int r = 0; r < rows.size(); ++r) {
     for (int c = 0; c < rows[r].size(); ++c) {
@@ -117,7 +124,7 @@ void TestGlyphs::barsLieInTheGaps() {
   // (a): Q MM; D MM; M.; bar 1-2; OM; OO; bar 1-2; .O
   const GlyphFace& glyph = *findGlyph('a');
   const QImage image = paintGlyph(glyph);
-  const QPoint o = glyphOrigin(glyph);
+  const QPoint o = originOf(glyph);
   const auto gapRow = [&](int afterRow) { return o.y() + 12 * afterRow + 10; };
   const QColor black(0, 0, 0);
   // Over the dividend (after Q), after the first product, after the second.
@@ -138,7 +145,7 @@ void TestGlyphs::zerosAreOutlined() {
   // (n): Q M00; D M0M; M..; bar 1-3; ..M
   const GlyphFace& glyph = *findGlyph('n');
   const QImage image = paintGlyph(glyph);
-  const QPoint o = glyphOrigin(glyph);
+  const QPoint o = originOf(glyph);
   QCOMPARE(o, QPoint(20, 8));  // 4 rows, 45 px in 61
   for (QPoint cell : {QPoint(1, 0), QPoint(2, 0), QPoint(1, 1)}) {
     const QRect box = square(o, cell.x(), cell.y());
@@ -158,7 +165,7 @@ void TestGlyphs::lowerDiagramOfTheMix() {
   // (m): upper Q .MM; D OMM; ... and 100 px below it the diagram of (i).
   const GlyphFace& glyph = *findGlyph('m');
   const QImage image = paintGlyph(glyph);
-  const QPoint o = glyphOrigin(glyph);
+  const QPoint o = originOf(glyph);
   QCOMPARE(o, QPoint(21, 3));
   QVERIFY(empty(image, square(o, 0, 0)));
   QVERIFY(filledWith(image, square(o, 0, 1), QColor(128, 128, 0)));
@@ -185,9 +192,10 @@ QString diagramRow(std::string_view diagram, const char* tag) {
 // outlined zeros. The mix and the basic facts draw more than one shape.
 void TestGlyphs::buttonsShowTheShapeOfTheirSets() {
   int checked = 0;
-  for (const Category& c : categories()) {
-    if (!c.hasButton() || c.place.face != ButtonFace::Glyph || c.place.glyph == 'm' || c.place.glyph == 'o') continue;
-    const GlyphFace* glyph = findGlyph(c.place.glyph);
+  for (const CategoryButton& b : categoryButtons()) {
+    if (b.face != ButtonFace::Glyph || b.glyph == 'm' || b.glyph == 'o') continue;
+    const Category& c = categoryOf(b);
+    const GlyphFace* glyph = findGlyph(b.glyph);
     QVERIFY(glyph != nullptr);
     const QString quotientRow = diagramRow(glyph->diagram, "Q ");
     const QString dividendRow = diagramRow(glyph->diagram, "D ");
@@ -200,7 +208,7 @@ void TestGlyphs::buttonsShowTheShapeOfTheirSets() {
       // The quotient right-aligned under the Q row: its last digit stands
       // over the dividend's last digit.
       const QString quotient = QString::number(p.quotient).rightJustified(quotientRow.size(), u'.');
-      const QString where = QStringLiteral("%1 (%2): %3 ÷ %4").arg(QChar::fromLatin1(c.place.glyph)).arg(
+      const QString where = QStringLiteral("%1 (%2): %3 ÷ %4").arg(QChar::fromLatin1(b.glyph)).arg(
           QString::fromUtf8(c.id.data(), qsizetype(c.id.size())), dividend, QString::number(p.divisor));
       QVERIFY2(dividend.size() == dividendRow.size(), qPrintable(where));
       QVERIFY2(quotient.size() == quotientRow.size(), qPrintable(where));

@@ -2,6 +2,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The main window driven through its real widgets: defaults, geometry, the
 // preset rules, the boxes' text rules, and what each category press prints.
+// The geometry and font tables below are written out by hand on purpose:
+// they are the window as it must look, checked against what panel/ and
+// Unit1 build, not a copy to keep in step with them. Add no further copies
+// of the panel's data; test the data itself in tests/panel.
 #include <QAbstractSpinBox>
 #include <QCheckBox>
 #include <QLabel>
