@@ -107,8 +107,9 @@ class QtPrinter : public Printer {
   int delivered_ = 0;
 };
 
-// PrintTarget for a real printer (through CUPS) or a PDF file.
-class QtPrintTarget : public PrintTarget {
+// PrintTarget for a real printer (through CUPS) or a PDF file, with the
+// dialogs that set it up and preview on it.
+class QtPrintTarget : public DialogPrintTarget {
  public:
   // Asks the printing system nothing yet: a window starts at once even when
   // the scheduler hangs.
