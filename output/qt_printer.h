@@ -128,7 +128,7 @@ class QtPrintTarget : public DialogPrintTarget {
   // Throws OutputError when the printing system hangs (Qt's dialog would
   // wait on it without limit).
   bool setup(QWidget* parent) override;
-  // In print_preview.cpp.
+  // setup and preview: in print_dialogs.cpp.
   void preview(QWidget* parent, const QString& title, const PreviewDraw& draw) override;
   bool answerKey() const override { return answerKey_; }
   QString takeNotice() override;
@@ -151,6 +151,8 @@ class QtPrintTarget : public DialogPrintTarget {
   // running at all; throws OutputError when it hangs. Qt's dialogs ask it
   // without a limit, so they are opened only after this.
   static void requireAnsweringScheduler();
+  // What every printer starts with (600 dpi, grey, portrait).
+  static void startSettings(QPrinter& printer);
 
   const TForm2& store_;
   PrintDestination destination_;
