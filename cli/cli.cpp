@@ -14,6 +14,7 @@
 #include "cli/cli_help.h"
 #include "cli/cli_internal.h"
 #include "printing/pictures.h"
+#include "problems/printable_text.h"
 #include "problems/problem_file.h"
 #include "problems/random_source.h"
 
@@ -21,28 +22,38 @@ namespace hissan {
 
 namespace cli {
 
-std::int32_t parseCount(std::string_view text, std::string_view option, std::int32_t lo, std::int32_t hi) {
-  std::int64_t value = 0;
+namespace {
+
+// The number that text gives in digits only (no sign, no space), or nothing
+// when it gives none or one too large for T.
+template <typename T>
+std::optional<T> digitsValue(std::string_view text) {
+  T value{};
   const char* end = text.data() + text.size();
   const bool digits = !text.empty() && text.find_first_not_of("0123456789") == std::string_view::npos;
   auto [ptr, ec] = std::from_chars(text.data(), end, value);
-  if (!digits || ec != std::errc() || ptr != end || value < lo || value > hi) {
+  if (!digits || ec != std::errc() || ptr != end) return std::nullopt;
+  return value;
+}
+
+}  // namespace
+
+std::int32_t parseCount(std::string_view text, std::string_view option, std::int32_t lo, std::int32_t hi) {
+  const std::optional<std::int64_t> value = digitsValue<std::int64_t>(text);
+  if (!value || *value < lo || *value > hi) {
     throw UsageError(std::string(option) + " takes a whole number from " + std::to_string(lo) + " to " +
                      std::to_string(hi) + ", not '" + std::string(text) + "'");
   }
-  return static_cast<std::int32_t>(value);
+  return static_cast<std::int32_t>(*value);
 }
 
 std::uint64_t parseSeed(std::string_view text) {
-  std::uint64_t value = 0;
-  const char* end = text.data() + text.size();
-  const bool digits = !text.empty() && text.find_first_not_of("0123456789") == std::string_view::npos;
-  auto [ptr, ec] = std::from_chars(text.data(), end, value);
-  if (!digits || ec != std::errc() || ptr != end) {
+  const std::optional<std::uint64_t> value = digitsValue<std::uint64_t>(text);
+  if (!value) {
     throw UsageError("--seed takes an unsigned integer (0 to 18446744073709551615), not '" + std::string(text) +
                      "'");
   }
-  return value;
+  return *value;
 }
 
 const Category& lookUpCategory(std::string_view key) {

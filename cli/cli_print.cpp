@@ -2,155 +2,32 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // hissan print: the window's press, driven from the command line.
 
-#include <QGuiApplication>
-#include <QScopeGuard>
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
-#include <malloc.h>
 
 #include "output/Unit2.h"
-#include "output/checked_file.h"
 #include "cli/cli.h"
 #include "cli/cli_internal.h"
 #include "cli/cli_progress.h"
 #include "cli/interrupts.h"
+#include "cli/print_request.h"
+#include "cli/qt_session.h"
+#include "output/checked_file.h"
+#include "problems/printable_text.h"
 #include "problems/problem_file.h"
-#include "output/font_warmup.h"
-#include "output/fonts.h"
 #include "printing/grid.h"
 #include "printing/app_state.h"
 #include "printing/sheet_print.h"
 #include "printing/trace.h"
 #include "output/qt_printer.h"
+#include "output/target_run.h"
 
 namespace hissan::cli {
 
 namespace {
-
-enum class Output { DefaultPrinter, Printer, Pdf, Trace };
-
-struct PrintRequest {
-  const Category* category = nullptr;
-  std::string problemsFile;
-  Grid grid{kRowRange.fallback, kColumnRange.fallback};
-  std::int32_t sheets = kSheetRange.fallback;
-  SheetOptions options;
-  bool key = false;  // the worked answer key after the sheets
-  std::optional<bool> guesses;  // in the key; by default for the 仮商 drills
-  std::optional<std::uint64_t> seed;
-  Output output = Output::DefaultPrinter;
-  std::string target;  // printer name or file
-  std::optional<std::string> paper;
-  std::optional<std::string> page;
-};
-
-bool flag(const std::string& word, const char* name, bool& value) {
-  const std::string on = std::string("--") + name;
-  if (word == on) value = true;
-  else if (word == "--no-" + std::string(name)) value = false;
-  else return false;
-  return true;
-}
-
-void setOutput(PrintRequest& r, Output output, const std::string& option, std::string target) {
-  if (r.output != Output::DefaultPrinter) {
-    throw UsageError("give one output: --printer NAME, --pdf FILE or --trace FILE (" + option + " comes second)");
-  }
-  if (target.empty()) throw UsageError(option + " needs a non-empty value");
-  r.output = output;
-  r.target = std::move(target);
-}
-
-// Options that take a value; false when word is none of them.
-bool valueOption(PrintRequest& r, Arguments& a, const std::string& word) {
-  if (word == "--sheets") r.sheets = parseCount(a.value(word), word, kSheetRange);
-  else if (word == "--rows") r.grid.rows = parseCount(a.value(word), word, kRowRange);
-  else if (word == "--columns") r.grid.columns = parseCount(a.value(word), word, kColumnRange);
-  else if (word == "--preset") r.grid = presetGrid(a.value(word));
-  else if (word == "--seed") r.seed = parseSeed(a.value(word));
-  else if (word == "--problems") r.problemsFile = a.value(word);
-  else if (word == "--printer") setOutput(r, Output::Printer, word, a.value(word));
-  else if (word == "--pdf") setOutput(r, Output::Pdf, word, a.value(word));
-  else if (word == "--trace") setOutput(r, Output::Trace, word, a.value(word));
-  else if (word == "--paper") r.paper = a.value(word);
-  else if (word == "--page") r.page = a.value(word);
-  else return false;
-  return true;
-}
-
-void checkCombination(const PrintRequest& r) {
-  if (r.category == nullptr && r.problemsFile.empty()) {
-    throw UsageError("print needs a category or --problems FILE (see hissan --help)");
-  }
-  if (r.category != nullptr && !r.problemsFile.empty()) {
-    throw UsageError("print takes a category or --problems FILE, not both");
-  }
-  if (r.paper && r.output != Output::Pdf) throw UsageError("--paper goes with --pdf FILE");
-  if (r.page && r.output != Output::Trace) throw UsageError("--page goes with --trace FILE");
-  if (!r.page && r.output == Output::Trace) throw UsageError("--trace needs --page WxH (device pixels)");
-  if (r.guesses && !r.key) throw UsageError("--guesses and --no-guesses go with --key");
-}
-
-PrintRequest parsePrint(std::vector<std::string> args) {
-  PrintRequest r;
-  Arguments a(std::move(args));
-  while (!a.done()) {
-    const std::string word = a.take();
-    if (valueOption(r, a, word)) continue;
-    if (word.starts_with("--")) {
-      a.noValue(word);
-      if (flag(word, "name", r.options.name) || flag(word, "guides", r.options.guides) ||
-          flag(word, "illustration", r.options.illustration) || flag(word, "answers", r.options.answers) ||
-          flag(word, "key", r.key)) {
-        continue;
-      }
-      if (bool on = false; flag(word, "guesses", on)) {
-        r.guesses = on;
-        continue;
-      }
-      throw UsageError("unknown option '" + word + "' for print (see hissan --help)");
-    }
-    if (r.category != nullptr) throw UsageError("print takes one category, got a second: '" + word + "'");
-    r.category = &lookUpCategory(word);
-  }
-  checkCombination(r);
-  return r;
-}
-
-QPageSize paperSize(const std::string& name) {
-  if (name == "A4") return QPageSize(QPageSize::A4);
-  if (name == "B5") return QPageSize(QPageSize::JisB5);  // the B5 of Japanese schools
-  if (name == "B4") return QPageSize(QPageSize::JisB4);  // and their B4
-  if (name == "A3") return QPageSize(QPageSize::A3);
-  if (name == "Letter") return QPageSize(QPageSize::Letter);
-  throw UsageError("unknown paper '" + name + "'; papers: A4, B5, B4, A3, Letter");
-}
-
-// "4800x6800" -> {4800, 6800}.
-std::pair<std::int32_t, std::int32_t> pageSize(const std::string& text) {
-  const auto x = text.find_first_of("xX");
-  const auto bad = [&] {
-    return UsageError("--page takes two positive whole numbers WxH up to 100000 (e.g. 4800x6800), not '" + text +
-                      "'");
-  };
-  if (x == std::string::npos) throw bad();
-  try {
-    return {parseCount(text.substr(0, x), "--page width", 1, 100000),
-            parseCount(text.substr(x + 1), "--page height", 1, 100000)};
-  } catch (const UsageError&) {
-    throw bad();
-  }
-}
-
-void checkWritable(const std::string& file, const std::string& option) {
-  if (const auto why = CheckedFile::problem(file)) {
-    throw UsageError(option + " '" + file + "' cannot be written: " + *why +
-                     "; give a file (new or a writable plain file) in an existing, writable folder");
-  }
-}
 
 void loadProblems(const PrintRequest& r, AppState& state) {
   if (r.category != nullptr) {
@@ -232,21 +109,45 @@ void watchRun(PrintRun& run, const Interrupts& interrupts, std::int32_t& done) {
 
 // The trace is written as a new version beside the target, which replaces
 // it only when the whole run was written.
-int printTrace(const PrintRequest& r, AppState& state, PrintRun run, const Interrupts& interrupts) {
-  const auto [width, height] = pageSize(*r.page);
+class TraceTarget final : public PrintTarget {
+ public:
+  TraceTarget(std::string path, PageSize page) : path_(std::move(path)), page_(page) {}
+  QString preflight() override { return {}; }  // checked with the options
+  Printer& beginRun() override {
+    file_ = std::make_unique<CheckedFile>(path_);
+    buffer_ = std::make_unique<CheckedFileBuf>(*file_);
+    out_ = std::make_unique<std::ostream>(buffer_.get());
+    out_->exceptions(std::ios::badbit);  // the file's own error, not a quiet bad stream
+    printer_ = std::make_unique<TracePrinter>(*out_, page_.width, page_.height);
+    return *printer_;
+  }
+  void finishRun(bool completed) override {
+    printer_.reset();
+    if (completed && file_) file_->commit();
+    out_.reset();
+    buffer_.reset();
+    file_.reset();  // discards a version not committed
+  }
+
+ private:
+  std::string path_;
+  PageSize page_;
+  std::unique_ptr<CheckedFile> file_;
+  std::unique_ptr<CheckedFileBuf> buffer_;
+  std::unique_ptr<std::ostream> out_;
+  std::unique_ptr<TracePrinter> printer_;
+};
+
+// The run on target: stopped by a signal, it leaves nothing (as far as the
+// target can take it back) and says so.
+int runThrough(PrintTarget& target, AppState& state, const PrintRequest& r, PrintRun run,
+               const Interrupts& interrupts) {
   std::int32_t done = 0;
   watchRun(run, interrupts, done);
   try {
-    CheckedFile file(r.target);
-    CheckedFileBuf buffer(file);
-    std::ostream out(&buffer);
-    out.exceptions(std::ios::badbit);  // the file's own error, not a quiet bad stream
-    {
-      TracePrinter printer(out, width, height);
-      Button1Click(state, printer, r.options, run);
+    if (!printThrough(target, state, r.options, run, StoppedRun::Discard)) {
+      return interrupted(interrupts.signal(), r, done, state.sheetCount);
     }
-    if (interrupts.signal() != 0) return interrupted(interrupts.signal(), r, done, state.sheetCount);
-    file.commit();
   } catch (const std::exception& e) {
     return failed(e.what());
   }
@@ -258,7 +159,7 @@ PrintDestination destinationFor(const PrintRequest& r) {
   if (r.output == Output::Pdf) {
     d.kind = PrintDestination::Kind::PdfFile;
     d.pdfPath = QString::fromStdString(r.target);
-    d.paper = paperSize(r.paper.value_or("A4"));
+    d.paper = r.paperSize;
   } else if (r.output == Output::Printer) {
     d.kind = PrintDestination::Kind::NamedPrinter;
     d.printerName = QString::fromStdString(r.target);
@@ -266,58 +167,8 @@ PrintDestination destinationFor(const PrintRequest& r) {
   return d;
 }
 
-int runTarget(QtPrintTarget& target, AppState& state, const PrintRequest& r, PrintRun run,
-              const Interrupts& interrupts) {
-  std::int32_t done = 0;
-  watchRun(run, interrupts, done);
-  try {
-    Printer& printer = target.beginRun();
-    Button1Click(state, printer, r.options, run);
-  } catch (const std::exception& e) {
-    target.finishRun(false);
-    return failed(e.what());
-  }
-  if (interrupts.signal() != 0) {
-    target.finishRun(false);
-    return interrupted(interrupts.signal(), r, done, state.sheetCount);
-  }
-  try {
-    target.finishRun(true);
-  } catch (const std::exception& e) {
-    return failed(e.what());
-  }
-  return kExitOk;
-}
-
-// Qt's own chatter (e.g. about XDG_RUNTIME_DIR) would break the rule of
-// one line per failure; only its errors get through.
-void qtMessages(QtMsgType type, const QMessageLogContext&, const QString& message) {
-  if (type == QtCriticalMsg || type == QtFatalMsg) std::cerr << "hissan: " << message.toStdString() << '\n';
-}
-
-// The PDF engine builds every page in one growing buffer of a few hundred
-// kilobytes and frees it again; kept on the heap (not mapped and unmapped
-// page by page) that costs about a fifth less time on long runs (1000
-// sheets: 3.7 s instead of 4.7 s, hardly any system time, same peak).
-void keepPageBuffersOnTheHeap() {
-  mallopt(M_MMAP_THRESHOLD, 64 << 20);
-  mallopt(M_TRIM_THRESHOLD, 128 << 20);
-  mallopt(M_TOP_PAD, 16 << 20);
-}
-
 int printWithQt(const PrintRequest& r, AppState& state, const PrintRun& run, const Interrupts& interrupts) {
-  FontConfigWarmUp fonts;
-  qInstallMessageHandler(qtMessages);
-  keepPageBuffersOnTheHeap();
-  // The command line paints off screen, display or not.
-  static char name[] = "hissan", platform[] = "-platform", offscreen[] = "offscreen";
-  static char* qtArgv[] = {name, platform, offscreen, nullptr};
-  int qtArgc = 3;
-  QGuiApplication app(qtArgc, qtArgv);
-  // Joined before the application goes, on every way out: Qt drops
-  // fontconfig's configuration when it closes its font database.
-  const auto joinFonts = qScopeGuard([&fonts] { fonts.wait(); });
-  installFontSubstitutions();
+  QtSession qt;
   const PrintDestination destination = destinationFor(r);
   TForm2 store;
   QtPrintTarget target(store, destination);
@@ -325,26 +176,18 @@ int printWithQt(const PrintRequest& r, AppState& state, const PrintRun& run, con
     // A printer name that the printing system does not know is a typing
     // mistake, told with the names it does know.
     if (problem->kind == PrintFailure::Kind::UnknownPrinter && r.output == Output::Printer) {
-      throw UsageError("unknown printer '" + r.target + "'; " + problem->detail);
+      throw UsageError("unknown printer '" + r.target + "'; " + knownPrintersText(*problem));
     }
     return failed(englishMessage(*problem));
   }
-  fonts.wait();  // before the first font is used
-  return runTarget(target, state, r, run, interrupts);
+  qt.fontsReady();
+  return runThrough(target, state, r, run, interrupts);
 }
 
 }  // namespace
 
 int printCommand(std::vector<std::string> args) {
-  const PrintRequest r = parsePrint(std::move(args));
-  if (r.output == Output::Pdf) {
-    paperSize(r.paper.value_or("A4"));
-    checkWritable(r.target, "--pdf");
-  }
-  if (r.output == Output::Trace) {
-    pageSize(*r.page);
-    checkWritable(r.target, "--trace");
-  }
+  const PrintRequest r = readPrintRequest(std::move(args));
   AppState state(makeRandomSource(r.seed));
   loadProblems(r, state);
   state.rowsPerSheet = r.grid.rows;
@@ -357,7 +200,10 @@ int printCommand(std::vector<std::string> args) {
   ProgressLine progress(std::cerr, stderrIsTerminal(), progressDelay());
   run.afterSheet = progress.after(std::move(run.afterSheet));
   const Interrupts interrupts;
-  if (r.output == Output::Trace) return printTrace(r, state, run, interrupts);
+  if (r.output == Output::Trace) {
+    TraceTarget target(r.target, r.pageSize);
+    return runThrough(target, state, r, run, interrupts);
+  }
   return printWithQt(r, state, run, interrupts);
 }
 

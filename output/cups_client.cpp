@@ -42,12 +42,6 @@ std::string systemText() {
   return text;
 }
 
-std::string joined(const std::vector<std::string>& names) {
-  std::string list;
-  for (const std::string& n : names) list += (list.empty() ? "" : " ") + n;
-  return list.empty() ? "(none)" : list;
-}
-
 }  // namespace
 
 CupsSession::CupsSession() {
@@ -165,15 +159,16 @@ std::optional<PrinterState> CupsSession::printer(const std::string& queue) {
 
 PrinterState CupsSession::usablePrinter(const std::string& name) {
   std::string chosen = name.empty() ? defaultPrinter() : name;
-  const auto fail = [&](Kind kind, std::string detail) {
-    return OutputError(PrintFailure{.kind = kind, .subject = chosen, .detail = std::move(detail)});
+  const auto fail = [&](Kind kind, std::string detail, std::vector<std::string> known = {}) {
+    return OutputError(
+        PrintFailure{.kind = kind, .subject = chosen, .detail = std::move(detail), .knownPrinters = std::move(known)});
   };
   std::optional<PrinterState> state;
   if (!chosen.empty()) state = printer(queueOf(chosen));
   if (!state) {
     const std::vector<std::string> all = printers();
     if (all.empty()) throw fail(Kind::NoPrinter, {});
-    throw fail(chosen.empty() ? Kind::NoDefaultPrinter : Kind::UnknownPrinter, "printers: " + joined(all));
+    throw fail(chosen.empty() ? Kind::NoDefaultPrinter : Kind::UnknownPrinter, {}, all);
   }
   state->name = chosen;
   if (!state->accepting) throw fail(Kind::PrinterRejecting, state->message);

@@ -13,9 +13,9 @@
 
 namespace hissan {
 
-class DeferredPrintTarget final : public PrintTarget {
+class DeferredPrintTarget final : public DialogPrintTarget {
  public:
-  using Maker = std::function<std::unique_ptr<PrintTarget>()>;
+  using Maker = std::function<std::unique_ptr<DialogPrintTarget>()>;
   explicit DeferredPrintTarget(Maker make) : make_(std::move(make)) {}
 
   QString preflight() override { return target().preflight(); }
@@ -35,13 +35,13 @@ class DeferredPrintTarget final : public PrintTarget {
   bool made() const { return made_ != nullptr; }
 
  private:
-  PrintTarget& target() {
+  DialogPrintTarget& target() {
     if (!made_) made_ = make_();
     return *made_;
   }
 
   Maker make_;
-  std::unique_ptr<PrintTarget> made_;
+  std::unique_ptr<DialogPrintTarget> made_;
 };
 
 }  // namespace hissan

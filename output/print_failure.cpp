@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "output/print_failure.h"
 
+#include <QStringList>
+
 namespace hissan {
 
 namespace {
@@ -72,9 +74,16 @@ QString japaneseWhat(const PrintFailure& f) {
 
 }  // namespace
 
+std::string knownPrintersText(const PrintFailure& f) {
+  std::string list;
+  for (const std::string& name : f.knownPrinters) list += (list.empty() ? "" : " ") + name;
+  return "printers: " + list;
+}
+
 std::string englishMessage(const PrintFailure& f) {
   std::string text = englishWhat(f);
   if (!f.detail.empty()) text += " (" + f.detail + ")";
+  if (!f.knownPrinters.empty()) text += " (" + knownPrintersText(f) + ")";
   if (f.sheets > 0) {
     text += "; " + std::to_string(f.sheetsSent) + " / " + std::to_string(f.sheets) + " sheets reached the printer";
   }
@@ -89,10 +98,12 @@ QString japaneseMessage(const PrintFailure& f) {
   // above already says them.
   QString detail = QString::fromStdString(f.detail);
   if (f.kind == Kind::SchedulerDown || f.kind == Kind::SchedulerSilent) detail.clear();
-  if (detail.startsWith(QStringLiteral("printers: "))) {
-    detail = QStringLiteral("登録されているプリンタ: ") + detail.mid(10);
-  }
   if (!detail.isEmpty()) text += QStringLiteral("\n\n（%1）").arg(detail);
+  if (!f.knownPrinters.empty()) {
+    QStringList names;
+    for (const std::string& name : f.knownPrinters) names << QString::fromStdString(name);
+    text += QStringLiteral("\n\n（登録されているプリンタ: %1）").arg(names.join(u' '));
+  }
   return text;
 }
 

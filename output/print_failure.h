@@ -8,6 +8,7 @@
 #include <QString>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "printing/surface.h"
 
@@ -31,12 +32,16 @@ struct PrintFailure {
   Kind kind = Kind::JobRefused;
   std::string subject;  // the printer or the file
   std::string detail;   // what the printing or file system said, may be empty
+  // The printers there are, when no printer of the name (or no default) is.
+  std::vector<std::string> knownPrinters = {};
   // For a run that stopped part-way: sheets that reached the printer, of
   // how many (0 of 0 when the run had not started).
   std::int32_t sheetsSent = 0;
   std::int32_t sheets = 0;
 };
 
+// "printers: a b c", the known printers as the command line lists them.
+std::string knownPrintersText(const PrintFailure& failure);
 // One line for the command line.
 std::string englishMessage(const PrintFailure& failure);
 // A message box text for the window.

@@ -1,8 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The hissan developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// Where a press prints: the real printer or a PDF file in the program, a
-// recording printer in tests.
+// Where a press prints (the real printer or a PDF file in the program, a
+// trace file on the command line, a recording printer in tests), and apart
+// from it the dialogs that choose the printer and preview the sheets.
 
 #include <QString>
 #include <functional>
@@ -29,6 +30,19 @@ class PrintTarget {
   // Completes what the run wrote (e.g. closes and moves the PDF into place);
   // with completed false, discards what it can. Throws PrintError.
   virtual void finishRun(bool completed) = 0;
+  // Whether runs print the worked answer key after the sheets, as chosen in
+  // the set-up dialog (off until chosen, and where there is none).
+  virtual bool answerKey() const { return false; }
+  // What the user should learn of the last run or preview that went well,
+  // beyond its sheets (a PDF written under a new name, so as not to replace
+  // an earlier one), once; empty when there is nothing to say.
+  virtual QString takeNotice() { return {}; }
+};
+
+// The window's dialogs about printing, for the target they set up.
+class PrintDialogs {
+ public:
+  virtual ~PrintDialogs() = default;
   // The print set-up dialog; what the user confirms becomes the target of
   // later runs. Returns false when the user cancelled.
   virtual bool setup(QWidget* parent) = 0;
@@ -41,13 +55,9 @@ class PrintTarget {
   // says once changed there. Throws PrintError when drawing or printing
   // from the preview failed.
   virtual void preview(QWidget* parent, const QString& title, const PreviewDraw& draw) = 0;
-  // Whether runs print the worked answer key after the sheets, as chosen in
-  // the set-up dialog (off until chosen).
-  virtual bool answerKey() const { return false; }
-  // What the user should learn of the last run or preview that went well,
-  // beyond its sheets (a PDF written under a new name, so as not to replace
-  // an earlier one), once; empty when there is nothing to say.
-  virtual QString takeNotice() { return {}; }
 };
+
+// A target that brings its own dialogs, as the program's does.
+class DialogPrintTarget : public PrintTarget, public PrintDialogs {};
 
 }  // namespace hissan

@@ -2,10 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "output/qt_printer.h"
 
-#include <QDialogButtonBox>
 #include <QPageLayout>
-#include <QPrintDialog>
-#include <QPushButton>
 #include <QPrintEngine>
 #include <QPrinter>
 #include <cups/cups.h>
@@ -19,7 +16,6 @@
 
 #include "output/Unit2.h"
 #include "output/checked_file.h"
-#include "output/key_option.h"
 
 namespace hissan {
 
@@ -51,10 +47,12 @@ std::unique_ptr<QPrinter> pdfWriter(const QPageLayout& layout, QPrinter::ColorMo
   return printer;
 }
 
+}  // namespace
+
 // What every printer starts with: 600 dpi asked for explicitly (the sheet
 // is laid out in device pixels, and a printer's own default would change
 // its look), grey, portrait. The dialog may change all but the resolution.
-void startSettings(QPrinter& printer) {
+void QtPrintTarget::startSettings(QPrinter& printer) {
   printer.setResolution(kPrintResolution);
   printer.setColorMode(QPrinter::GrayScale);
   printer.setFullPage(false);
@@ -63,8 +61,6 @@ void startSettings(QPrinter& printer) {
   // name a folder.
   printer.setDocName(QStringLiteral("hissan"));
 }
-
-}  // namespace
 
 QPageLayout pdfPageLayout(const QPageSize& paper) {
   return QPageLayout(paper, QPageLayout::Portrait,
@@ -316,54 +312,6 @@ void QtPrintTarget::finishRun(bool completed) {
     run->abortDoc();
   }
   cups_.reset();
-}
-
-void QtPrintTarget::requireAnsweringScheduler() {
-  try {
-    CupsSession cups;
-    cups.printers();
-  } catch (const OutputError& e) {
-    if (e.failure().kind != PrintFailure::Kind::SchedulerDown) throw;
-  }
-}
-
-bool QtPrintTarget::setup(QWidget* parent) {
-  if (run_) return false;
-  // Qt's dialog lists the printers without a time limit: make sure the
-  // scheduler answers, or is not there at all (then Qt learns that at once
-  // and the dialog still offers a PDF file).
-  requireAnsweringScheduler();
-  if (!settings_) {
-    settings_ = std::make_unique<QPrinter>();
-    if (destination_.kind == PrintDestination::Kind::NamedPrinter) settings_->setPrinterName(destination_.printerName);
-    startSettings(*settings_);
-  }
-  settings_->setDocName(QStringLiteral("hissan"));
-  QPrintDialog dialog(settings_.get(), parent);
-  dialog.setOption(QAbstractPrintDialog::PrintToFile, true);
-  dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
-  dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
-  dialog.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
-  QWidget* keyTab = makeKeyOptionTab(answerKey_);  // the dialog takes it over
-  dialog.setOptionTabs({keyTab});
-  // The dialog only chooses where and how later presses print; its button
-  // must not promise a print ("印刷(P)") that never comes.
-  if (auto* buttons = dialog.findChild<QDialogButtonBox*>(QString(), Qt::FindDirectChildrenOnly)) {
-    if (QPushButton* confirm = buttons->button(QDialogButtonBox::Ok)) confirm->setText(QStringLiteral("OK"));
-  }
-  if (dialog.exec() != QDialog::Accepted) return false;
-  answerKey_ = keyOptionTicked(*keyTab);
-  if (settings_->outputFormat() == QPrinter::PdfFormat) {
-    replaceChosenPdf_ = true;  // the dialog asked before it let an existing file be chosen
-    destination_.kind = PrintDestination::Kind::PdfFile;
-    destination_.pdfPath = settings_->outputFileName();
-    destination_.paper = settings_->pageLayout().pageSize();
-  } else {
-    destination_.kind = PrintDestination::Kind::NamedPrinter;
-    destination_.printerName = settings_->printerName();
-  }
-  settings_->setResolution(kPrintResolution);
-  return true;
 }
 
 }  // namespace hissan

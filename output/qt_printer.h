@@ -107,8 +107,9 @@ class QtPrinter : public Printer {
   int delivered_ = 0;
 };
 
-// PrintTarget for a real printer (through CUPS) or a PDF file.
-class QtPrintTarget : public PrintTarget {
+// PrintTarget for a real printer (through CUPS) or a PDF file, with the
+// dialogs that set it up and preview on it.
+class QtPrintTarget : public DialogPrintTarget {
  public:
   // Asks the printing system nothing yet: a window starts at once even when
   // the scheduler hangs.
@@ -127,7 +128,7 @@ class QtPrintTarget : public PrintTarget {
   // Throws OutputError when the printing system hangs (Qt's dialog would
   // wait on it without limit).
   bool setup(QWidget* parent) override;
-  // In print_preview.cpp.
+  // setup and preview: in print_dialogs.cpp.
   void preview(QWidget* parent, const QString& title, const PreviewDraw& draw) override;
   bool answerKey() const override { return answerKey_; }
   QString takeNotice() override;
@@ -150,6 +151,8 @@ class QtPrintTarget : public PrintTarget {
   // running at all; throws OutputError when it hangs. Qt's dialogs ask it
   // without a limit, so they are opened only after this.
   static void requireAnsweringScheduler();
+  // What every printer starts with (600 dpi, grey, portrait).
+  static void startSettings(QPrinter& printer);
 
   const TForm2& store_;
   PrintDestination destination_;

@@ -97,21 +97,15 @@ void drawKeyCell(AppState& state, DrawingSurface& surface, const KeyLayout& layo
   drawWorkingBars(surface, g, w);
 }
 
-void printAnswerKey(AppState& state, Printer& printer, bool answerStrip, const KeyRun& run) {
-  const std::int32_t sheets = state.sheetCount;
-  if (sheets <= 0) return;
-  printDocument(printer, DocumentTitle{run.title + " 解答"}, [&] {
-    for (std::int32_t s = 1; s <= sheets; ++s) {
-      const SheetMetrics sheet = computeSheetMetrics(state, printer.pageWidth(), printer.pageHeight(), answerStrip);
-      const std::vector<KeyCell> cells = keyCells(state, sheet, s, run.guesses);
-      const KeyLayout layout = layoutKey(sheet, cells, printer.resolution());
-      for (std::int32_t page = 1; page <= layout.pages; ++page) {
-        if (s > 1 || page > 1) printer.newPage();
-        drawKeyPage(state, printer, layout, cells, keyHeading(run.title, s, sheets, layout, page), page);
-      }
-      if (run.afterSheet && !run.afterSheet(s, sheets)) return;
-    }
-  });
+void printKeySheet(AppState& state, Printer& printer, bool answerStrip, const KeyRun& run, std::int32_t sheet,
+                   std::int32_t sheets) {
+  const SheetMetrics metrics = computeSheetMetrics(state, printer.pageWidth(), printer.pageHeight(), answerStrip);
+  const std::vector<KeyCell> cells = keyCells(state, metrics, sheet, run.guesses);
+  const KeyLayout layout = layoutKey(metrics, cells, printer.resolution());
+  for (std::int32_t page = 1; page <= layout.pages; ++page) {
+    if (sheet > 1 || page > 1) printer.newPage();
+    drawKeyPage(state, printer, layout, cells, keyHeading(run.title, sheet, sheets, layout, page), page);
+  }
 }
 
 }  // namespace hissan

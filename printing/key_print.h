@@ -7,7 +7,6 @@
 // digits, bracket and bars. See key_layout.h for where everything goes.
 
 #include <cstdint>
-#include <functional>
 #include <string>
 
 #include "printing/app_state.h"
@@ -21,9 +20,6 @@ struct KeyRun {
   // The first guesses to strike out beside the quotient digits of two-digit
   // divisors (guesses.h).
   bool guesses = false;
-  // Called after each sheet's key pages; returning false ends the key
-  // there (the pages drawn so far are kept).
-  std::function<bool(std::int32_t sheet, std::int32_t sheets)> afterSheet;
 };
 
 // The heading of a key page: "解答　hissan Ⅲ÷Ⅱ 1/2", and on a sheet split
@@ -36,9 +32,10 @@ std::string keyHeading(const std::string& title, std::int32_t sheet, std::int32_
 // to digit.
 void drawKeyCell(AppState& state, DrawingSurface& surface, const KeyLayout& layout, const KeyCell& cell);
 
-// The key of all state.sheetCount sheets as one document; nothing when
-// sheetCount <= 0. Each sheet is laid out as its sheet was (the same page
-// size and answer option). A failure aborts the document and propagates.
-void printAnswerKey(AppState& state, Printer& printer, bool answerStrip, const KeyRun& run);
+// The key pages of sheet `sheet` of `sheets`, in the key's document, begun
+// by the caller (print_run.h): one document for the whole key. The sheet is
+// laid out as it was printed (the same page size and answer option).
+void printKeySheet(AppState& state, Printer& printer, bool answerStrip, const KeyRun& run, std::int32_t sheet,
+                   std::int32_t sheets);
 
 }  // namespace hissan

@@ -3,7 +3,6 @@
 #include "printing/sheet_print.h"
 
 #include "printing/illustration.h"
-#include "printing/key_print.h"
 #include "printing/pictures.h"
 #include "printing/problem_drawing.h"
 #include "printing/sheet_layout.h"
@@ -58,16 +57,11 @@ std::string answerText(const DivisionProblem& problem) {
   return text;
 }
 
-void Button1Click(AppState& state, Printer& printer, const SheetOptions& options, const PrintRun& run) {
-  const std::int32_t sheets = state.sheetCount;
-  for (std::int32_t s = 1; s <= sheets; ++s) {
-    const SheetMetrics metrics =
-        computeSheetMetrics(state, printer.pageWidth(), printer.pageHeight(), options.answers);
-    printDocument(printer, DocumentTitle{run.title, s, sheets},
-                  [&] { drawSheet(state, printer.canvas(), metrics, options, s); });
-    if (run.afterSheet && !run.afterSheet(s, sheets)) return;
-  }
-  if (run.key) printAnswerKey(state, printer, options.answers, KeyRun{run.title, run.keyGuesses, run.afterKeySheet});
+void printSheet(AppState& state, Printer& printer, const SheetOptions& options, const std::string& title,
+                std::int32_t sheet, std::int32_t sheets) {
+  const SheetMetrics metrics = computeSheetMetrics(state, printer.pageWidth(), printer.pageHeight(), options.answers);
+  printDocument(printer, DocumentTitle{title, sheet, sheets},
+                [&] { drawSheet(state, printer.canvas(), metrics, options, sheet); });
 }
 
 }  // namespace hissan

@@ -32,9 +32,4 @@ std::vector<DivisionProblem> readProblems(std::istream& in, const std::string& f
 // "slot,divisor,dividend,quotient,remainder".
 std::string problemFileHeader();
 
-// Text from a file or another program as it may be shown in a message:
-// control characters, DEL and bytes that are not UTF-8 written as \xNN, so
-// that they can neither steer a terminal nor cut the message short.
-std::string printable(std::string_view text);
-
 }  // namespace hissan

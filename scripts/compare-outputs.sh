@@ -149,7 +149,7 @@ for row in "${printer_cases[@]}"; do
     job_ids >"$dir/before"
     "$bin" print "${args[@]}" --printer "$queue"
     p=0
-    for id in $(comm -13 "$dir/before" <(job_ids) | sort -n); do
+    for id in $(awk 'FILENAME == ARGV[1] { seen[$1]; next } !($1 in seen)' "$dir/before" <(job_ids)); do  # numeric order
       doc="$(printf '%s/d%05d-001' "$spool" "$id")"
       pdftotext "$doc" - >>"$dir/$kind.txt"
       pdftoppm -r 150 -png "$doc" "$dir/$kind-job"

@@ -3,36 +3,22 @@
 #include "window/Unit1.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QCheckBox>
-#include <QCloseEvent>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QLabel>
-#include <QProgressDialog>
 #include <QProxyStyle>
 #include <QPushButton>
-#include <QScreen>
 #include <QStyle>
-#include <QTimer>
 #include <QToolButton>
 #include <algorithm>
 #include <array>
-#include <memory>
 #include <string>
 
-#include "output/Unit2.h"
-#include "output/deferred_print_target.h"
-#include "window/application.h"
-#include "window/frozen_sheets.h"
 #include "window/glyphs.h"
 #include "window/variant_menu.h"
 #include "panel/buttons.h"
 #include "panel/grid_boxes.h"
-#include "printing/sheet_print.h"
-#include "output/print_failure.h"
-#include "output/qt_printer.h"
-#include "window/shown_stamp.h"
 #include "window/window_controls.h"
 #include "window/window_fonts.h"
 #include "window/window_warmup.h"
@@ -71,14 +57,6 @@ W* place(W* widget, const char* objectName, PanelRect at) {
 
 QString programTitle() { return QString::fromUtf8("hissan " HISSAN_VERSION " ― わり算の筆算プリント"); }
 
-QString failureMessage(const char* what) {
-  return QString::fromUtf8(
-             "印刷できませんでした。\n\n%1\n\n"
-             "プリンタの電源・用紙・つながりを確かめるか、「プリンタ」ボタンでほかのプリンタを選んでから、"
-             "もう一度ボタンを押してください。")
-      .arg(QString::fromUtf8(what));
-}
-
 // Check boxes with the narrow gap between box and text of the faces the
 // window was drawn for, so that "カット" fits its 57 px.
 class CheckBoxStyle : public QProxyStyle {
@@ -89,28 +67,10 @@ class CheckBoxStyle : public QProxyStyle {
   }
 };
 
-// Restores the cursor however a press ends.
-struct WaitCursor {
-  WaitCursor() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
-  ~WaitCursor() { QGuiApplication::restoreOverrideCursor(); }
-  WaitCursor(const WaitCursor&) = delete;
-  WaitCursor& operator=(const WaitCursor&) = delete;
-};
-
-// Marks a press as running for as long as it runs, however it ends: a flag
-// left set would refuse every later press.
-struct Pressing {
-  explicit Pressing(bool& flag) : flag_(flag) { flag_ = true; }
-  ~Pressing() { flag_ = false; }
-  Pressing(const Pressing&) = delete;
-  Pressing& operator=(const Pressing&) = delete;
-  bool& flag_;
-};
-
 }  // namespace
 
-TForm1::TForm1(AppState& state, PrintTarget& target, Notifier& notifier, QWidget* parent)
-    : QWidget(parent), state_(state), target_(target), notifier_(notifier) {
+TForm1::TForm1(AppState& state, PrintTarget& target, PrintDialogs& dialogs, Notifier& notifier, QWidget* parent)
+    : QWidget(parent), state_(state), target_(target), dialogs_(dialogs), notifier_(notifier) {
   installWindowFontSubstitutions();
   setObjectName(QStringLiteral("Form1"));
   setWindowTitle(programTitle());
@@ -269,210 +229,11 @@ void TForm1::RadioGroup1Click() {
   SpinEdit2->setValue(chosen.columns);
 }
 
-void TForm1::BitBtn1Click() {
-  try {
-    target_.setup(this);
-  } catch (const OutputError& e) {
-    notifier_.warn(this, programTitle(), japaneseMessage(e.failure()));
-  }
-}
-
 SheetOptions TForm1::sheetOptions() const {
   return SheetOptions{.name = name->isChecked(),
                       .answers = CheckBox1->isChecked(),
                       .guides = CheckBox2->isChecked(),
                       .illustration = CheckBox3->isChecked()};
-}
-
-void TForm1::categoryClick(const Category& category) {
-  if (busy_) return;  // a press already running (its progress dialog lets events through)
-  {
-    const Pressing pressing(busy_);
-    cancelRequested_ = false;
-    copyBoxes();
-    category.generate(state_.problems);
-    // The message comes after the wait cursor and the progress are gone.
-    if (const QString failure = printSheets(category); !failure.isEmpty()) {
-      notifier_.warn(this, programTitle(), failure);
-    } else {
-      tellNotice();
-    }
-  }
-  if (closeAfterPress_) close();
-}
-
-void TForm1::copyBoxes() {
-  // A box may still hold an out-of-range number if it kept the focus.
-  for (SpinEdit* box : {SpinEdit1, SpinEdit2, SpinEdit3}) box->clampToRange();
-  state_.rowsPerSheet = SpinEdit1->value();
-  state_.columnsPerSheet = SpinEdit2->value();
-  state_.sheetCount = SpinEdit3->value();
-}
-
-void TForm1::previewClick(const Category& category) {
-  if (busy_) return;
-  {
-    const Pressing pressing(busy_);
-    copyBoxes();
-    category.generate(state_.problems);
-    const FrozenSheets sheets(state_, sheetOptions(), drawPictureSeed(*state_.problems.random), runTitle(category),
-                              keyShowsGuesses(category));
-    const QString title = QString::fromUtf8("プレビュー ― %1（%2枚）")
-                              .arg(QString::fromUtf8(category.description.data(),
-                                                     static_cast<qsizetype>(category.description.size())))
-                              .arg(sheets.sheets());
-    QString failure;
-    try {
-      target_.preview(this, title, [&sheets](Printer& printer, bool key) {
-        const WaitCursor wait;
-        sheets.draw(printer, key);
-      });
-    } catch (const OutputError& e) {
-      failure = japaneseMessage(e.failure());
-    } catch (const std::exception& e) {
-      failure = failureMessage(e.what());
-    }
-    if (!failure.isEmpty()) notifier_.warn(this, programTitle(), failure);
-    else tellNotice();
-  }
-  if (closeAfterPress_) close();
-}
-
-void TForm1::tellNotice() {
-  if (const QString notice = target_.takeNotice(); !notice.isEmpty()) notifier_.inform(this, programTitle(), notice);
-}
-
-QString TForm1::printSheets(const Category& category) {
-  const WaitCursor wait;
-  QString problem;
-  try {
-    problem = target_.preflight();  // may wait on the printing system, under the wait cursor
-  } catch (const std::exception& e) {
-    return failureMessage(e.what());
-  }
-  if (!problem.isEmpty()) return problem;
-  const std::int32_t sheets = state_.sheetCount;
-  const bool key = target_.answerKey();
-  std::unique_ptr<QProgressDialog> progress;
-  if (sheets > 1) {
-    // Shown only when the run lasts; a short run never flashes it.
-    progress = std::make_unique<QProgressDialog>(QString::fromUtf8("0 / %1 枚").arg(sheets),
-                                                 QString::fromUtf8("中止"), 0, key ? 2 * sheets : sheets, this);
-    progress->setWindowTitle(programTitle());
-    progress->setWindowModality(Qt::WindowModal);
-    progress->setMinimumDuration(progressDelay_);
-    progress->setAutoClose(false);
-    progress->setValue(0);
-  }
-  PrintRun run;
-  run.title = runTitle(category);
-  run.afterSheet = [&](std::int32_t sheet, std::int32_t total) {
-    if (!progress) return !cancelRequested_;
-    progress->setLabelText(QString::fromUtf8("%1 / %2 枚").arg(sheet).arg(total));
-    progress->setValue(sheet);  // also lets the Cancel click in
-    return !(progress->wasCanceled() || cancelRequested_);
-  };
-  run.key = key;
-  run.keyGuesses = keyShowsGuesses(category);
-  run.afterKeySheet = [&](std::int32_t sheet, std::int32_t total) {
-    if (!progress) return !cancelRequested_;
-    progress->setLabelText(QString::fromUtf8("解答 %1 / %2 枚").arg(sheet).arg(total));
-    progress->setValue(total + sheet);
-    return !(progress->wasCanceled() || cancelRequested_);
-  };
-  bool begun = false;
-  try {
-    Printer& printer = target_.beginRun();
-    begun = true;
-    Button1Click(state_, printer, sheetOptions(), run);
-    target_.finishRun(true);  // a cancelled run keeps the sheets it finished
-  } catch (const std::exception& e) {
-    if (begun) {
-      try {
-        target_.finishRun(false);
-      } catch (const std::exception&) {
-        // The first failure is the one to report.
-      }
-    }
-    const auto* failure = dynamic_cast<const OutputError*>(&e);
-    return failure != nullptr ? japaneseMessage(failure->failure()) : failureMessage(e.what());
-  }
-  return {};
-}
-
-void TForm1::closeEvent(QCloseEvent* event) {
-  if (busy_) {
-    // The press is still on the stack: stop it after its sheet, close then.
-    cancelRequested_ = true;
-    closeAfterPress_ = true;
-    event->ignore();
-    return;
-  }
-  QWidget::closeEvent(event);
-}
-
-bool TForm1::playScript(const QString& script) {
-  for (const QString& step : script.split(u';', Qt::SkipEmptyParts)) {
-    if (!playStep(step.trimmed())) {
-      qWarning("HISSAN_AUTOPRESS: cannot do \"%s\"", qUtf8Printable(step));
-      return false;
-    }
-  }
-  return true;
-}
-
-bool TForm1::playStep(const QString& step) {
-  if (const qsizetype gt = step.indexOf(u'>'); gt > 0) {
-    auto* button = findChild<QAbstractButton*>(step.left(gt));
-    const QList<QAction*> entries = button != nullptr ? button->actions() : QList<QAction*>();
-    const auto entry = std::find_if(entries.begin(), entries.end(),
-                                    [&](const QAction* a) { return a->text() == step.mid(gt + 1); });
-    if (entry == entries.end()) return false;
-    (*entry)->trigger();
-    return true;
-  }
-  const qsizetype eq = step.indexOf(u'=');
-  const QString target = eq < 0 ? step : step.left(eq);
-  const QString text = eq < 0 ? QString() : step.mid(eq + 1);
-  if (auto* box = findChild<SpinEdit*>(target); box != nullptr && eq >= 0) {
-    box->setText(text);
-    box->clampToRange();  // as when the focus moves on
-    return true;
-  }
-  if (target == QLatin1String("RadioGroup1") && eq >= 0) {
-    RadioGroup1->setItemIndex(text.toInt());
-    return true;
-  }
-  auto* button = findChild<QAbstractButton*>(target);
-  if (button == nullptr || (eq >= 0 && !button->isCheckable())) return false;
-  if (eq >= 0)
-    button->setChecked(text != QLatin1String("0"));
-  else
-    button->click();
-  return true;
-}
-
-int runMainWindow(QApplication& app, AppState& state, PrintTarget& target, Notifier& notifier) {
-  TForm1 form(state, target, notifier);
-  if (const QScreen* screen = QGuiApplication::primaryScreen())
-    form.move(screen->availableGeometry().center() - form.rect().center());
-  stampWhenFirstShown(form);
-  form.show();
-  const QString script = qEnvironmentVariable("HISSAN_AUTOPRESS");
-  if (!script.isEmpty()) {
-    QTimer::singleShot(0, &form, [&] {
-      if (!form.playScript(script)) app.exit(2);
-    });
-  }
-  return app.exec();
-}
-
-int runMainWindow(QApplication& app, AppState& state) {
-  prepareApplication(app);
-  TForm2 store;  // the pictures the sheets are drawn from, for the whole run
-  DeferredPrintTarget target([&store] { return std::make_unique<QtPrintTarget>(store); });
-  MessageBoxNotifier notifier;
-  return runMainWindow(app, state, target, notifier);
 }
 
 }  // namespace hissan

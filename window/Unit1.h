@@ -39,7 +39,7 @@ class RadioGroup;
 class TForm1 : public QWidget {
   Q_OBJECT
  public:
-  TForm1(AppState& state, PrintTarget& target, Notifier& notifier, QWidget* parent = nullptr);
+  TForm1(AppState& state, PrintTarget& target, PrintDialogs& dialogs, Notifier& notifier, QWidget* parent = nullptr);
 
   // Rule S: either box changed -> select the preset matching the grid.
   void SpinEdit1Change();
@@ -80,6 +80,7 @@ class TForm1 : public QWidget {
 
   AppState& state_;
   PrintTarget& target_;
+  PrintDialogs& dialogs_;
   Notifier& notifier_;
   SpinEdit* SpinEdit1 = nullptr;
   SpinEdit* SpinEdit2 = nullptr;
@@ -98,7 +99,8 @@ class TForm1 : public QWidget {
 // Shows the main window and runs the event loop until it closes; the
 // sheets go to the printer the user chose (the system's default at first).
 int runMainWindow(QApplication& app, AppState& state);
-// The same with a given print target and notifier.
-int runMainWindow(QApplication& app, AppState& state, PrintTarget& target, Notifier& notifier);
+// The same with a given print target, its dialogs and a notifier.
+int runMainWindow(QApplication& app, AppState& state, PrintTarget& target, PrintDialogs& dialogs,
+                  Notifier& notifier);
 
 }  // namespace hissan

@@ -9,37 +9,20 @@ source "$(dirname "$0")/../support/helpers.bash"
 require_test_printer
 check "the test queue is known to CUPS" lpstat -p "$queue" >/dev/null
 
-count_pdfs() { find "$out_dir" -maxdepth 1 -name '*.pdf' | wc -l; }
+source "$(dirname "$0")/../support/queue_output.bash"
 
-# Waits (bounded) until n new PDFs have appeared and every one of them is
-# complete (readable to the end).
-wait_for_pdfs() {
-  local want="$1" since="$2" files
-  for _ in $(seq 120); do
-    mapfile -t files < <(find "$out_dir" -maxdepth 1 -name '*.pdf' -newer "$since")
-    if ((${#files[@]} >= want)); then
-      local complete=0
-      for f in "${files[@]}"; do pdfinfo "$f" >/dev/null 2>&1 && complete=$((complete + 1)); done
-      ((complete == ${#files[@]})) && return 0
-    fi
-    sleep 0.5
-  done
-  return 1
-}
-
-mark="$scratch/mark"
-touch "$mark"
-sleep 1  # file times have a granularity; later files must be newer
-before="$(count_pdfs)"
+job_ids "$queue" >"$scratch/jobs"
 run print "Ⅲ÷Ⅱ" --sheets 3 --answers --printer "$queue"
 check "printer run: status 0" test "$status" -eq 0
 check "printer run: quiet" test ! -s "$scratch/err" -a ! -s "$scratch/out"
-check "three PDFs come out within a minute" wait_for_pdfs 3 "$mark"
-check "exactly three" test $(($(count_pdfs) - before)) -eq 3
+mapfile -t jobs < <(jobs_since "$scratch/jobs" "$queue")
+check "exactly three jobs" test "${#jobs[@]}" -eq 3
+check "three PDFs come out within a minute" wait_for_queue_output "${jobs[@]}"
 
 # cups-pdf names each file after its job's title ("hissan Ⅲ÷Ⅱ 2/3", with
 # the characters it cannot use in a file name replaced).
-mapfile -t new < <(find "$out_dir" -maxdepth 1 -name '*.pdf' -newer "$mark" | sort)
+new=()
+for id in "${jobs[@]}"; do new+=("$(cups_pdf_of "$id")"); done
 for s in 1 2 3; do
   file="$(printf '%s\n' "${new[@]}" | grep "hissan.*${s}_3" | head -1)"
   check "job $s/3 came out titled" test -n "$file"
@@ -62,13 +45,12 @@ check "no default: says so" grep -q "no default printer is set; name one with --
 check "lpoptions -d sets the user's default" as_user lpoptions -d "$queue" >/dev/null
 check "the default lies in the test's own folder" test -s "$user/lpoptions" -o -s "$user/.cups/lpoptions"
 check "lpstat sees it" grep -q "destination: $queue\$" <(as_user lpstat -d)
-touch "$mark"
-sleep 1
-before="$(count_pdfs)"
+job_ids "$queue" >"$scratch/jobs"
 run_as_user print 2-any
 check "default printer: status 0" test "$status" -eq 0
-check "default printer: one PDF comes out" wait_for_pdfs 1 "$mark"
-check "default printer: exactly one" test $(($(count_pdfs) - before)) -eq 1
+mapfile -t jobs < <(jobs_since "$scratch/jobs" "$queue")
+check "default printer: exactly one job" test "${#jobs[@]}" -eq 1
+check "default printer: one PDF comes out" wait_for_queue_output "${jobs[@]}"
 
 run print 2-any --printer "no-such-$queue"
 check "unknown printer refused" test "$status" -eq 2

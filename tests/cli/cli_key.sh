@@ -43,19 +43,16 @@ check "--key takes no value" test "$status" -eq 2
 
 # A printer: one more job, its pages in one PDF out of the cups-pdf queue.
 if [[ -n "${HISSAN_TEST_PRINTER:-}" && -n "${HISSAN_CUPS_PDF_DIR:-}" ]]; then
-  mark="$scratch/mark"
-  touch "$mark"
-  sleep 1
-  run "${args[@]}" --key --printer "$HISSAN_TEST_PRINTER"
+  require_test_printer
+  source "$(dirname "$0")/../support/queue_output.bash"
+  job_ids "$queue" >"$scratch/jobs"
+  run "${args[@]}" --key --printer "$queue"
   check "printer with the key: status 0" test "$status" -eq 0
-  for _ in $(seq 120); do
-    mapfile -t pdfs < <(find "$HISSAN_CUPS_PDF_DIR" -maxdepth 1 -name '*.pdf' -newer "$mark")
-    complete=0
-    for f in "${pdfs[@]}"; do pdfinfo "$f" >/dev/null 2>&1 && complete=$((complete + 1)); done
-    ((complete >= 3)) && break
-    sleep 0.5
-  done
-  check "three jobs came out" test "${#pdfs[@]}" -eq 3
+  mapfile -t jobs < <(jobs_since "$scratch/jobs" "$queue")
+  check "three jobs" test "${#jobs[@]}" -eq 3
+  check "three jobs came out" wait_for_queue_output "${jobs[@]}"
+  pdfs=()
+  for id in "${jobs[@]}"; do pdfs+=("$(cups_pdf_of "$id")"); done
   # cups-pdf writes a title's other characters as octal escapes (解答: _350_247_243_347_255_224).
   keyfile="$(printf '%s\n' "${pdfs[@]}" | grep '_350_247_243_347_255_224-job' | head -1)"
   check "the key's job came out under its title" test -n "$keyfile"

@@ -16,7 +16,7 @@ struct Calls {
   int made = 0, preflights = 0, runs = 0, finished = 0, setups = 0, previews = 0, notices = 0;
 };
 
-class CountingTarget final : public PrintTarget {
+class CountingTarget final : public DialogPrintTarget {
  public:
   explicit CountingTarget(Calls& calls) : calls_(calls) { ++calls_.made; }
   QString preflight() override {

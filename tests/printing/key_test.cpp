@@ -261,6 +261,37 @@ TEST(AnswerKey, EndsWhereTheRunIsStopped) {
   EXPECT_EQ(cut.keyDocument().back(), DrawCall::end());
 }
 
+// A front end without threads takes the steps itself: one a sheet, then
+// one a sheet's key pages, each saying what it printed, and the documents
+// are those of the run taken at once. A run dropped in the key aborts it.
+TEST(AnswerKey, SteppedRunIsTheRunTakenAtOnce) {
+  KeyRunOf whole(3, 4, 5, shapes());
+  whole.print(kPlain, true);
+  KeyRunOf stepped(3, 4, 5, shapes());
+  PrintRun run;
+  run.key = true;
+  std::vector<std::string> steps;
+  {
+    SheetRun sheets(*stepped.state, stepped.printer, kPlain, run);
+    while (!sheets.done()) {
+      sheets.step();
+      steps.push_back((sheets.inKey() ? "key " : "") + std::to_string(sheets.sheet()) + "/" +
+                      std::to_string(sheets.sheets()));
+    }
+    sheets.finish();
+  }
+  EXPECT_EQ(steps, (std::vector<std::string>{"1/3", "2/3", "3/3", "key 1/3", "key 2/3", "key 3/3"}));
+  EXPECT_EQ(stepped.printer.calls(), whole.printer.calls());
+
+  KeyRunOf dropped(3, 4, 5, shapes());
+  {
+    SheetRun sheets(*dropped.state, dropped.printer, kPlain, run);
+    for (int step = 0; step < 4; ++step) sheets.step();
+  }
+  EXPECT_EQ(dropped.printer.calls().back(), DrawCall::abort());
+  EXPECT_EQ(dropped.printer.count(DrawOp::End), 3);
+}
+
 TEST(AnswerKey, FailureAbortsTheKeyAndPropagates) {
   KeyRunOf run(2, 4, 5, shapes());
   run.print(kPlain, false);

@@ -14,8 +14,9 @@ spool=/var/spool/cups
 job_ids() { lpstat -W all -o "$1" 2>/dev/null | awk '{ n = split($1, p, "-"); print p[n] }' | sort -n; }
 
 # jobs_since FILE QUEUE: the ids of the jobs the queue got since job_ids
-# was written to FILE, in order.
-jobs_since() { comm -13 "$1" <(job_ids "$2") | sort -n; }
+# was written to FILE, in order. (Not comm: the ids are in numeric order,
+# which is not comm's once they gain a digit.)
+jobs_since() { awk 'FILENAME == ARGV[1] { seen[$1]; next } !($1 in seen)' "$1" <(job_ids "$2"); }
 
 # release_jobs ID...: lets held jobs print.
 release_jobs() {

@@ -10,16 +10,9 @@
 source "$(dirname "$0")/../support/helpers.bash"
 
 require_test_printer
-# The private scheduler keeps its spool beside its socket.
-spool=/var/spool/cups
-[[ "${CUPS_SERVER:-}" == /* ]] && spool="$(dirname "$CUPS_SERVER")/spool"
+source "$(dirname "$0")/../support/queue_output.bash"
 
-job_ids() { lpstat -W all -o "$queue" 2>/dev/null | awk '{ n = split($1, p, "-"); print p[n] }' | sort -n; }
-
-mark="$scratch/mark"
-touch "$mark"
-sleep 1  # file times have a granularity; later files must be newer
-job_ids >"$scratch/jobs-before"
+job_ids "$queue" >"$scratch/jobs-before"
 
 # As root lpoptions writes CUPS_SERVERROOT's file: both point at the test's.
 user="$scratch/user"
@@ -33,19 +26,11 @@ check "the window ran the script and closed: status 0" test "$status" -eq 0
 grep -v "XDG_RUNTIME_DIR" "$scratch/err" >"$scratch/err-rest"
 check "nothing said on stderr" test ! -s "$scratch/err-rest"
 
-job_ids >"$scratch/jobs-after"
-mapfile -t jobs < <(comm -13 "$scratch/jobs-before" "$scratch/jobs-after")
+mapfile -t jobs < <(jobs_since "$scratch/jobs-before" "$queue")
 check "three jobs reached CUPS" test "${#jobs[@]}" -eq 3
-
-# Bounded wait until the three PDFs are there and readable to the end.
-for _ in $(seq 120); do
-  mapfile -t pdfs < <(find "$out_dir" -maxdepth 1 -name '*.pdf' -newer "$mark" | sort)
-  complete=0
-  for f in "${pdfs[@]}"; do pdfinfo "$f" >/dev/null 2>&1 && complete=$((complete + 1)); done
-  ((complete >= 3)) && break
-  sleep 0.5
-done
-check "three PDFs came out" test "${#pdfs[@]}" -eq 3
+check "three PDFs came out" wait_for_queue_output "${jobs[@]}"
+pdfs=()
+for id in "${jobs[@]}"; do pdfs+=("$(cups_pdf_of "$id")"); done
 for s in 1 2 3; do
   file="$(printf '%s\n' "${pdfs[@]}" | grep "hissan.*${s}_3" | head -1)"
   check "sheet $s/3 came out under its title" test -n "$file"
@@ -55,7 +40,7 @@ done
 # The job file as Qt wrote it: every picture one image object, drawn by
 # reference; two objects with the same pixels would be a picture stored twice.
 for id in "${jobs[@]}"; do
-  spooled="$(printf '%s/d%05d-001' "$spool" "$id")"
+  spooled="$(spooled_document "$id")"
   check "job $id: its file is in the spool" test -r "$spooled"
   [[ -r "$spooled" ]] || continue
   pdfimages -list "$spooled" | awk 'NR > 2 { print $11, $4 "x" $5 }' >"$scratch/uses"

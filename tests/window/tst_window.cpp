@@ -24,6 +24,7 @@
 #include <vector>
 
 #include "support/recording.h"
+#include "support/window_doubles.h"
 #include "printing/pictures.h"
 #include "printing/key_layout.h"
 #include "printing/sheet_print.h"
@@ -35,29 +36,10 @@ using namespace hissan;
 
 namespace {
 
-// Passes every call to a RecordingPrinter; lets a test act when a sheet ends.
-class ProbePrinter final : public Printer {
+class RecordingTarget final : public DialogPrintTarget {
  public:
   RecordingPrinter recording{4800, 6800};
-  std::function<void(int sheet)> onEndDoc;
-  int ended = 0;
-
-  std::int32_t pageWidth() override { return recording.pageWidth(); }
-  std::int32_t pageHeight() override { return recording.pageHeight(); }
-  void beginDoc(const DocumentTitle& title) override { recording.beginDoc(title); }
-  void endDoc() override {
-    recording.endDoc();
-    ++ended;
-    if (onEndDoc) onEndDoc(ended);
-  }
-  void newPage() override { recording.newPage(); }
-  void abortDoc() override { recording.abortDoc(); }
-  DrawingSurface& canvas() override { return recording; }
-};
-
-class RecordingTarget final : public PrintTarget {
- public:
-  ProbePrinter printer;
+  ProbePrinter printer{&recording};
   QString preflightMessage;
   bool preflightThrows = false;
   int runs = 0, completed = 0, discarded = 0, setups = 0;
@@ -90,19 +72,6 @@ class RecordingTarget final : public PrintTarget {
   }
   QString notice;  // what the next good run or preview has to tell
   QString takeNotice() override { return std::exchange(notice, QString()); }
-};
-
-// Keeps every message the window shows instead of showing it.
-class RecordingNotifier final : public Notifier {
- public:
-  QStringList messages;
-  bool cursorWasRestored = true;  // no wait cursor over any message
-  QStringList notes;  // news that is no failure
-  void warn(QWidget*, const QString&, const QString& text) override {
-    messages << text;
-    cursorWasRestored = cursorWasRestored && QGuiApplication::overrideCursor() == nullptr;
-  }
-  void inform(QWidget*, const QString&, const QString& text) override { notes << text; }
 };
 
 std::string slotText(const Category& c) { return std::string(c.caption.empty() ? c.id : c.caption); }
@@ -170,7 +139,7 @@ void TestWindow::init() {
   state = std::make_unique<AppState>(makeSeededRandomSource(7));
   target = std::make_unique<RecordingTarget>();
   notifier = std::make_unique<RecordingNotifier>();
-  form = std::make_unique<TForm1>(*state, *target, *notifier);
+  form = std::make_unique<TForm1>(*state, *target, *target, *notifier);
   form->show();
   QVERIFY(QTest::qWaitForWindowActive(form.get()));
 }
@@ -472,7 +441,7 @@ void TestWindow::categoryPress() {
   QCOMPARE(state->rowsPerSheet, 3);
   QCOMPARE(state->columnsPerSheet, 5);
 
-  const RecordingPrinter& rec = target->printer.recording;
+  const RecordingPrinter& rec = target->recording;
   const auto docs = rec.documents();
   QCOMPARE(docs.size(), std::size_t{2});
   QCOMPARE(docs[1].front(), DrawCall::begin("hissan " + slotText(category) + " 2/2"));
@@ -565,7 +534,7 @@ void TestWindow::emptiedSheetsBoxPrintsOne() {
   typeInto(sheets(), QString());
   press("BitBtn10");
   QCOMPARE(state->sheetCount, 1);
-  QCOMPARE(target->printer.recording.count(DrawOp::Begin), 1);
+  QCOMPARE(target->recording.count(DrawOp::Begin), 1);
   QCOMPARE(text(sheets()), QString());
 }
 
@@ -573,11 +542,11 @@ void TestWindow::emptiedSheetsBoxPrintsOne() {
 // failing press shows its failure alone.
 void TestWindow::noticeFollowsAGoodPress() {
   target->notice = QStringLiteral("PDFファイル「/tmp/hissan-3.pdf」に保存しました。");
-  target->printer.recording.failAtCall(5, "queue refused the job");
+  target->recording.failAtCall(5, "queue refused the job");
   press("BitBtn21");
   QCOMPARE(notifier->messages.size(), 1);
   QCOMPARE(notifier->notes, QStringList());
-  target->printer.recording.clear();
+  target->recording.clear();
   press("BitBtn21");
   press("BitBtn21");
   QCOMPARE(notifier->messages.size(), 1);
@@ -589,12 +558,12 @@ void TestWindow::preflightFailureShowsMessage() {
   press("BitBtn21");
   QCOMPARE(notifier->messages, QStringList{target->preflightMessage});
   QCOMPARE(target->runs, 0);
-  QVERIFY(target->printer.recording.calls().empty());
+  QVERIFY(target->recording.calls().empty());
 }
 
 void TestWindow::printErrorShowsMessageAndDiscards() {
   typeInto(sheets(), QStringLiteral("3"));
-  target->printer.recording.failAtCall(5, "queue refused the job");
+  target->recording.failAtCall(5, "queue refused the job");
   press("BitBtn21");
   QCOMPARE(notifier->messages.size(), 1);
   const QString& text = notifier->messages.front();
@@ -602,7 +571,7 @@ void TestWindow::printErrorShowsMessageAndDiscards() {
   QVERIFY(text.contains(QStringLiteral("queue refused the job")));
   QCOMPARE(target->discarded, 1);
   QCOMPARE(target->completed, 0);
-  QCOMPARE(target->printer.recording.count(DrawOp::End), 0);
+  QCOMPARE(target->recording.count(DrawOp::End), 0);
   QVERIFY(!form->pressing());
   QVERIFY(notifier->cursorWasRestored);
 }
@@ -634,7 +603,7 @@ void TestWindow::cancelStopsAfterTheSheet() {
   };
   press("BitBtn2");
   QVERIFY(dialogSeen);
-  QCOMPARE(target->printer.recording.count(DrawOp::Begin), 2);
+  QCOMPARE(target->recording.count(DrawOp::Begin), 2);
   QCOMPARE(target->completed, 1);
 
   // A single sheet has no progress at all.
@@ -662,7 +631,7 @@ void TestWindow::longPressShowsProgress() {
   press("BitBtn10");
   QVERIFY(shown);
   QCOMPARE(label, QStringLiteral("2 / 3 枚"));
-  QCOMPARE(target->printer.recording.count(DrawOp::Begin), 6);
+  QCOMPARE(target->recording.count(DrawOp::Begin), 6);
   QVERIFY(form->findChild<QProgressDialog*>() == nullptr);  // gone with the press
 }
 
@@ -673,7 +642,7 @@ void TestWindow::onePressAtATime() {
   };
   press("BitBtn21");
   QCOMPARE(target->runs, 1);
-  QCOMPARE(target->printer.recording.count(DrawOp::Begin), 2);
+  QCOMPARE(target->recording.count(DrawOp::Begin), 2);
   ProblemState expected(makeSeededRandomSource(7));
   findCategory("BitBtn21")->generate(expected);
   QVERIFY(state->problems.ProblemTable == expected.ProblemTable);  // still the Ⅲ÷Ⅱ set
@@ -692,17 +661,17 @@ void TestWindow::keyChosenInSetupFollowsTheSheets() {
   QVERIFY(get<QCheckBox>("CheckBox1")->toolTip().contains(QStringLiteral("「解答」タブ")));
   typeInto(sheets(), QStringLiteral("2"));
   press("BitBtn21");
-  QCOMPARE(target->printer.recording.documents().size(), std::size_t{2});
+  QCOMPARE(target->recording.documents().size(), std::size_t{2});
 
   target->key = true;
-  target->printer.recording.clear();
+  target->recording.clear();
   form->setProgressDelay(0);
   QString label;
   target->printer.onEndDoc = [&](int) {
     if (auto* progress = form->findChild<QProgressDialog*>()) label = progress->labelText();
   };
   press("BitBtn21");
-  const auto docs = target->printer.recording.documents();
+  const auto docs = target->recording.documents();
   QCOMPARE(docs.size(), std::size_t{3});
   QCOMPARE(docs[1].front(), DrawCall::begin("hissan Ⅲ÷Ⅱ 2/2"));
   QCOMPARE(docs[2].front(), DrawCall::begin("hissan Ⅲ÷Ⅱ 解答"));
@@ -758,7 +727,7 @@ void TestWindow::drillMenusPrintLikeAPress() {
   chosen.generate(expected);
   QVERIFY(state->problems.ProblemTable == expected.ProblemTable);
   QCOMPARE(state->rowsPerSheet, 3);
-  const auto docs = target->printer.recording.documents();
+  const auto docs = target->recording.documents();
   QCOMPARE(docs.size(), std::size_t{3});
   // A drill's job goes by its description, as the menu shows it.
   QCOMPARE(docs[1].front(), DrawCall::begin("hissan 3けた÷2けた、商が1けた、9からたてる 2/2"));
@@ -786,7 +755,7 @@ void TestWindow::script() {
   QVERIFY(form->playScript(QStringLiteral("SpinEdit3=3;SpinEdit1=99;CheckBox1=1;name=0;BitBtn32")));
   QCOMPARE(state->rowsPerSheet, 12);
   QCOMPARE(state->problems.problemCount, 220);
-  QCOMPARE(target->printer.recording.count(DrawOp::Begin), 3);
+  QCOMPARE(target->recording.count(DrawOp::Begin), 3);
   QVERIFY(form->sheetOptions().answers);
   QVERIFY(!form->sheetOptions().name);
   QVERIFY(!form->playScript(QStringLiteral("BitBtn99")));

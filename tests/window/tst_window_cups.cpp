@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QTimer>
+#include <QDeadlineTimer>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QPrintEngine>
@@ -24,6 +25,7 @@
 
 #include "output/Unit2.h"
 #include "output/qt_printer.h"
+#include "support/window_doubles.h"
 #include "window/Unit1.h"
 #include "window/window_controls.h"
 
@@ -31,31 +33,10 @@ using namespace hissan;
 
 namespace {
 
-// Passes every call on to the real printer, and runs a hook when sheet n
-// has been handed over: the moment to break the printing system part-way.
-class HookedPrinter final : public Printer {
- public:
-  Printer* real = nullptr;
-  int hookAfter = 0;
-  std::function<void()> hook;
-  int ended = 0;
-
-  std::int32_t pageWidth() override { return real->pageWidth(); }
-  std::int32_t pageHeight() override { return real->pageHeight(); }
-  void beginDoc(const DocumentTitle& title) override { real->beginDoc(title); }
-  void newPage() override { real->newPage(); }
-  void endDoc() override {
-    real->endDoc();
-    if (++ended == hookAfter && hook) hook();
-  }
-  void abortDoc() override { real->abortDoc(); }
-  DrawingSurface& canvas() override { return real->canvas(); }
-};
-
 class HookedTarget final : public PrintTarget {
  public:
   explicit HookedTarget(QtPrintTarget& real) : real_(real) {}
-  HookedPrinter printer;
+  ProbePrinter printer;
   QString preflight() override { return real_.preflight(); }
   Printer& beginRun() override {
     printer.real = &real_.beginRun();
@@ -63,26 +44,11 @@ class HookedTarget final : public PrintTarget {
     return printer;
   }
   void finishRun(bool completed) override { real_.finishRun(completed); }
-  bool setup(QWidget* parent) override { return real_.setup(parent); }
-  void preview(QWidget* parent, const QString& title, const PreviewDraw& draw) override {
-    real_.preview(parent, title, draw);
-  }
   bool answerKey() const override { return real_.answerKey(); }
   QString takeNotice() override { return real_.takeNotice(); }
 
  private:
   QtPrintTarget& real_;
-};
-
-class RecordingNotifier final : public Notifier {
- public:
-  QStringList messages;
-  bool cursorWasRestored = true;
-  void warn(QWidget*, const QString&, const QString& text) override {
-    messages << text;
-    cursorWasRestored = cursorWasRestored && QGuiApplication::overrideCursor() == nullptr;
-  }
-  void inform(QWidget*, const QString&, const QString& text) override { messages << text; }
 };
 
 QString queue() { return qEnvironmentVariable("HISSAN_TEST_PRINTER"); }
@@ -91,6 +57,16 @@ QString cupsFolder() { return QFileInfo(qEnvironmentVariable("CUPS_SERVER")).pat
 pid_t cupsdPid() {
   QFile file(cupsFolder() + QStringLiteral("/cupsd.pid"));
   return file.open(QIODevice::ReadOnly) ? static_cast<pid_t>(file.readAll().trimmed().toInt()) : 0;
+}
+
+// Whether process pid is still there (a zombie no parent reaped is not).
+bool running(pid_t pid) {
+  if (pid <= 0 || ::kill(pid, 0) != 0) return false;
+  QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+  if (!stat.open(QIODevice::ReadOnly)) return false;
+  const QByteArray line = stat.readAll();
+  const qsizetype after = line.lastIndexOf(')');  // the state follows the command's name
+  return after < 0 || line.mid(after + 2, 1) != "Z";
 }
 
 void admin(const QString& program, const QStringList& arguments) {
@@ -103,8 +79,11 @@ void breakWith(const QString& how) {
   if (how == u"disable") admin(QStringLiteral("/usr/sbin/cupsdisable"), {queue()});
   if (how == u"remove") admin(QStringLiteral("/usr/sbin/lpadmin"), {QStringLiteral("-x"), queue()});
   if (how == u"kill") {
-    ::kill(cupsdPid(), SIGTERM);
-    QTest::qWait(500);
+    const pid_t cupsd = cupsdPid();
+    ::kill(cupsd, SIGTERM);
+    // Gone, not merely told: a run started now must find nothing there.
+    QDeadlineTimer deadline(10000);
+    while (running(cupsd) && !deadline.hasExpired()) QTest::qWait(10);
   }
   if (how == u"freeze") ::kill(cupsdPid(), SIGSTOP);
   if (how == u"no default") {  // the user's default gone, wherever lpoptions put it
@@ -174,11 +153,13 @@ QStringList TestWindowCups::press(int sheets, const QString& before, const QStri
   QtPrintTarget real(store_);
   HookedTarget target(real);
   RecordingNotifier notifier;
-  TForm1 form(state, target, notifier);
+  TForm1 form(state, target, real, notifier);
   form.setProgressDelay(60000);  // no progress dialog to wait for
   form.findChild<SpinEdit*>(QStringLiteral("SpinEdit3"))->setValue(sheets);
-  target.printer.hookAfter = 3;
-  target.printer.hook = [&] { breakWith(afterSheet3); };
+  // The moment to break the printing system part-way: sheet 3 handed over.
+  target.printer.onEndDoc = [&](int ended) {
+    if (ended == 3) breakWith(afterSheet3);
+  };
   breakWith(before);
   QElapsedTimer timer;
   timer.start();
@@ -186,7 +167,7 @@ QStringList TestWindowCups::press(int sheets, const QString& before, const QStri
   if (took != nullptr) *took = timer.elapsed();
   if (!notifier.cursorWasRestored) return {QStringLiteral("the wait cursor was still on")};
   if (form.pressing()) return {QStringLiteral("the press did not end")};
-  return notifier.messages;
+  return notifier.said();
 }
 
 void TestWindowCups::windowStartsAtOnceOnAHungScheduler() {
@@ -196,7 +177,7 @@ void TestWindowCups::windowStartsAtOnceOnAHungScheduler() {
   AppState state;
   QtPrintTarget target(store_);
   RecordingNotifier notifier;
-  TForm1 form(state, target, notifier);
+  TForm1 form(state, target, target, notifier);
   form.show();
   QVERIFY(QTest::qWaitForWindowExposed(&form));
   QVERIFY2(timer.elapsed() < 3000, qPrintable(QString::number(timer.elapsed())));
@@ -247,11 +228,11 @@ void TestWindowCups::printerButtonOnAHungScheduler() {
   AppState state;
   QtPrintTarget target(store_);
   RecordingNotifier notifier;
-  TForm1 form(state, target, notifier);
+  TForm1 form(state, target, target, notifier);
   breakWith(QStringLiteral("freeze"));
   form.findChild<QAbstractButton*>(QStringLiteral("BitBtn1"))->click();  // no dialog: the scheduler hangs
-  QCOMPARE(notifier.messages.size(), 1);
-  QVERIFY2(notifier.messages.front().contains(QStringLiteral("応答しません")), qPrintable(notifier.messages.front()));
+  QCOMPARE(notifier.said().size(), 1);
+  QVERIFY2(notifier.said().front().contains(QStringLiteral("応答しません")), qPrintable(notifier.said().front()));
 }
 
 // On X11 the dialog proposes "<document name>.pdf" as the file; a run's
@@ -260,9 +241,9 @@ void TestWindowCups::dialogProposesAFileName() {
   AppState state;
   QtPrintTarget target(store_);
   RecordingNotifier notifier;
-  TForm1 form(state, target, notifier);
+  TForm1 form(state, target, target, notifier);
   form.findChild<QAbstractButton*>(QStringLiteral("BitBtn25"))->click();  // Ⅵ÷Ⅳ, printed on the test queue
-  QCOMPARE(notifier.messages, QStringList());
+  QCOMPARE(notifier.said(), QStringList());
   QString documentName;
   QTimer::singleShot(0, &form, [&] {
     auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
@@ -282,7 +263,7 @@ void TestWindowCups::dialogChoicesReachTheJob() {
   QtPrintTarget real(store_);
   HookedTarget target(real);
   RecordingNotifier notifier;
-  TForm1 form(state, target, notifier);
+  TForm1 form(state, target, real, notifier);
   auto* print = form.findChild<QAbstractButton*>(QStringLiteral("BitBtn21"));
   print->click();  // the first run makes the settings of the default printer
   QVERIFY(real.settings() != nullptr);
@@ -291,15 +272,15 @@ void TestWindowCups::dialogChoicesReachTheJob() {
   real.settings()->printEngine()->setProperty(QPrintEngine::PrintEnginePropertyKey(0xfe00),
                                               QStringList{QStringLiteral("page-set"), QStringLiteral("odd")});
   int job = 0;
-  target.printer.hookAfter = 1;
-  target.printer.hook = [&] {
+  target.printer.onEndDoc = [&](int ended) {
+    if (ended != 1) return;
     cups_job_t* jobs = nullptr;
     const int count = cupsGetJobs2(CUPS_HTTP_DEFAULT, &jobs, queue().toUtf8().constData(), 0, CUPS_WHICHJOBS_ALL);
     for (int i = 0; i < count; ++i) job = std::max(job, jobs[i].id);
     cupsFreeJobs(count, jobs);
   };
   print->click();
-  QCOMPARE(notifier.messages, QStringList());
+  QCOMPARE(notifier.said(), QStringList());
   QVERIFY(job > 0);
   ipp_t* request = ippNewRequest(IPP_OP_GET_JOB_ATTRIBUTES);
   const QByteArray uri = QStringLiteral("ipp://localhost/jobs/%1").arg(job).toUtf8();

@@ -33,10 +33,6 @@ class KeyChoice final : public PrintTarget {
   QString preflight() override { return real_.preflight(); }
   Printer& beginRun() override { return real_.beginRun(); }
   void finishRun(bool completed) override { real_.finishRun(completed); }
-  bool setup(QWidget* parent) override { return real_.setup(parent); }
-  void preview(QWidget* parent, const QString& title, const PreviewDraw& draw) override {
-    real_.preview(parent, title, draw);
-  }
   bool answerKey() const override { return key_; }
 
  private:
@@ -93,7 +89,7 @@ int main(int argc, char** argv) {
     previewPrinter.start(50);
   }
   qputenv("HISSAN_AUTOPRESS", argv[4]);
-  const int status = runMainWindow(app, state, target, notifier);
+  const int status = runMainWindow(app, state, target, real, notifier);
   if (status != 0 || notifier.warned) return 1;
   if (mode == "preview" && printed != 1) {
     std::cerr << "window_to_queue: the preview printed " << printed << " times\n";

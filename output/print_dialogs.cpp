@@ -1,9 +1,14 @@
 // SPDX-FileCopyrightText: 2026 The hissan developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The print preview of a target: Qt's preview dialog on a printer set up
-// like the target's.
+// The target's dialogs: the print set-up, with a tab that the print dialog
+// gains (解答: whether a press prints the worked answer key after the
+// sheets), and Qt's preview dialog on a printer set up like the target's.
 
 #include <QCheckBox>
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
 #include <QChildEvent>
 #include <QComboBox>
 #include <QPaintEngine>
@@ -17,13 +22,42 @@
 #include <memory>
 
 #include "output/Unit2.h"
-#include "output/key_option.h"
 #include "output/qt_printer.h"
 #include "output/qt_surface.h"
 
 namespace hissan {
 
 namespace {
+
+// A new tab titled "解答" (for QAbstractPrintDialog::setOptionTabs, which
+// takes it over) holding one check box, ticked or not.
+QWidget* makeKeyOptionTab(bool ticked) {
+  auto* tab = new QWidget;
+  tab->setObjectName(QStringLiteral("keyOptions"));
+  tab->setWindowTitle(QString::fromUtf8("解答"));  // the tab's caption
+  auto* box = new QCheckBox(QString::fromUtf8("解答（途中の計算つき）を印刷する"), tab);
+  box->setObjectName(QStringLiteral("keyOption"));
+  box->setChecked(ticked);
+  auto* note = new QLabel(QString::fromUtf8("ボタンを押すと、問題の用紙のあとに、同じ並びで全部の問題を筆算で解いた"
+                                            "解答を印刷します（用紙1枚につき1ページ、小さくなりすぎるときは2ページ以上）。"),
+                          tab);
+  note->setWordWrap(true);
+  auto* layout = new QVBoxLayout(tab);
+  layout->addWidget(box);
+  layout->addWidget(note);
+  layout->addStretch();
+  return tab;
+}
+
+// The tab's check box.
+QCheckBox* keyOptionBox(const QWidget& tab) { return tab.findChild<QCheckBox*>(QStringLiteral("keyOption")); }
+
+// Whether the tab's check box is ticked.
+bool keyOptionTicked(const QWidget& tab) {
+  const QCheckBox* box = keyOptionBox(tab);
+  return box != nullptr && box->isChecked();
+}
+
 
 // A printer of its own for the preview, set up as the target's: whatever
 // the user changes in the preview (paper, the printer chosen to print from
@@ -189,6 +223,54 @@ void QtPrintTarget::preview(QWidget* parent, const QString& title, const Preview
   dialog.exec();
   dialog.removeEventFilter(&printDialog);
   if (failure) std::rethrow_exception(failure);
+}
+
+void QtPrintTarget::requireAnsweringScheduler() {
+  try {
+    CupsSession cups;
+    cups.printers();
+  } catch (const OutputError& e) {
+    if (e.failure().kind != PrintFailure::Kind::SchedulerDown) throw;
+  }
+}
+
+bool QtPrintTarget::setup(QWidget* parent) {
+  if (run_) return false;
+  // Qt's dialog lists the printers without a time limit: make sure the
+  // scheduler answers, or is not there at all (then Qt learns that at once
+  // and the dialog still offers a PDF file).
+  requireAnsweringScheduler();
+  if (!settings_) {
+    settings_ = std::make_unique<QPrinter>();
+    if (destination_.kind == PrintDestination::Kind::NamedPrinter) settings_->setPrinterName(destination_.printerName);
+    startSettings(*settings_);
+  }
+  settings_->setDocName(QStringLiteral("hissan"));
+  QPrintDialog dialog(settings_.get(), parent);
+  dialog.setOption(QAbstractPrintDialog::PrintToFile, true);
+  dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
+  dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
+  dialog.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
+  QWidget* keyTab = makeKeyOptionTab(answerKey_);  // the dialog takes it over
+  dialog.setOptionTabs({keyTab});
+  // The dialog only chooses where and how later presses print; its button
+  // must not promise a print ("印刷(P)") that never comes.
+  if (auto* buttons = dialog.findChild<QDialogButtonBox*>(QString(), Qt::FindDirectChildrenOnly)) {
+    if (QPushButton* confirm = buttons->button(QDialogButtonBox::Ok)) confirm->setText(QStringLiteral("OK"));
+  }
+  if (dialog.exec() != QDialog::Accepted) return false;
+  answerKey_ = keyOptionTicked(*keyTab);
+  if (settings_->outputFormat() == QPrinter::PdfFormat) {
+    replaceChosenPdf_ = true;  // the dialog asked before it let an existing file be chosen
+    destination_.kind = PrintDestination::Kind::PdfFile;
+    destination_.pdfPath = settings_->outputFileName();
+    destination_.paper = settings_->pageLayout().pageSize();
+  } else {
+    destination_.kind = PrintDestination::Kind::NamedPrinter;
+    destination_.printerName = settings_->printerName();
+  }
+  settings_->setResolution(kPrintResolution);
+  return true;
 }
 
 }  // namespace hissan

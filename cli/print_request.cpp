@@ -1,0 +1,133 @@
+// SPDX-FileCopyrightText: 2026 The hissan developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "cli/print_request.h"
+
+#include "cli/cli.h"
+#include "cli/cli_internal.h"
+#include "output/checked_file.h"
+
+namespace hissan::cli {
+
+namespace {
+
+bool flag(const std::string& word, const char* name, bool& value) {
+  const std::string on = std::string("--") + name;
+  if (word == on) value = true;
+  else if (word == "--no-" + std::string(name)) value = false;
+  else return false;
+  return true;
+}
+
+void setOutput(PrintRequest& r, Output output, const std::string& option, std::string target) {
+  if (r.output != Output::DefaultPrinter) {
+    throw UsageError("give one output: --printer NAME, --pdf FILE or --trace FILE (" + option + " comes second)");
+  }
+  if (target.empty()) throw UsageError(option + " needs a non-empty value");
+  r.output = output;
+  r.target = std::move(target);
+}
+
+// Options that take a value; false when word is none of them.
+bool valueOption(PrintRequest& r, Arguments& a, const std::string& word) {
+  if (word == "--sheets") r.sheets = parseCount(a.value(word), word, kSheetRange);
+  else if (word == "--rows") r.grid.rows = parseCount(a.value(word), word, kRowRange);
+  else if (word == "--columns") r.grid.columns = parseCount(a.value(word), word, kColumnRange);
+  else if (word == "--preset") r.grid = presetGrid(a.value(word));
+  else if (word == "--seed") r.seed = parseSeed(a.value(word));
+  else if (word == "--problems") r.problemsFile = a.value(word);
+  else if (word == "--printer") setOutput(r, Output::Printer, word, a.value(word));
+  else if (word == "--pdf") setOutput(r, Output::Pdf, word, a.value(word));
+  else if (word == "--trace") setOutput(r, Output::Trace, word, a.value(word));
+  else if (word == "--paper") r.paper = a.value(word);
+  else if (word == "--page") r.page = a.value(word);
+  else return false;
+  return true;
+}
+
+void checkCombination(const PrintRequest& r) {
+  if (r.category == nullptr && r.problemsFile.empty()) {
+    throw UsageError("print needs a category or --problems FILE (see hissan --help)");
+  }
+  if (r.category != nullptr && !r.problemsFile.empty()) {
+    throw UsageError("print takes a category or --problems FILE, not both");
+  }
+  if (r.paper && r.output != Output::Pdf) throw UsageError("--paper goes with --pdf FILE");
+  if (r.page && r.output != Output::Trace) throw UsageError("--page goes with --trace FILE");
+  if (!r.page && r.output == Output::Trace) throw UsageError("--trace needs --page WxH (device pixels)");
+  if (r.guesses && !r.key) throw UsageError("--guesses and --no-guesses go with --key");
+}
+
+PrintRequest parsePrint(std::vector<std::string> args) {
+  PrintRequest r;
+  Arguments a(std::move(args));
+  while (!a.done()) {
+    const std::string word = a.take();
+    if (valueOption(r, a, word)) continue;
+    if (word.starts_with("--")) {
+      a.noValue(word);
+      if (flag(word, "name", r.options.name) || flag(word, "guides", r.options.guides) ||
+          flag(word, "illustration", r.options.illustration) || flag(word, "answers", r.options.answers) ||
+          flag(word, "key", r.key)) {
+        continue;
+      }
+      if (bool on = false; flag(word, "guesses", on)) {
+        r.guesses = on;
+        continue;
+      }
+      throw UsageError("unknown option '" + word + "' for print (see hissan --help)");
+    }
+    if (r.category != nullptr) throw UsageError("print takes one category, got a second: '" + word + "'");
+    r.category = &lookUpCategory(word);
+  }
+  checkCombination(r);
+  return r;
+}
+
+QPageSize paperSize(const std::string& name) {
+  if (name == "A4") return QPageSize(QPageSize::A4);
+  if (name == "B5") return QPageSize(QPageSize::JisB5);  // the B5 of Japanese schools
+  if (name == "B4") return QPageSize(QPageSize::JisB4);  // and their B4
+  if (name == "A3") return QPageSize(QPageSize::A3);
+  if (name == "Letter") return QPageSize(QPageSize::Letter);
+  throw UsageError("unknown paper '" + name + "'; papers: A4, B5, B4, A3, Letter");
+}
+
+// "4800x6800" -> {4800, 6800}.
+PageSize pageSize(const std::string& text) {
+  const auto x = text.find_first_of("xX");
+  const auto bad = [&] {
+    return UsageError("--page takes two positive whole numbers WxH up to 100000 (e.g. 4800x6800), not '" + text +
+                      "'");
+  };
+  if (x == std::string::npos) throw bad();
+  try {
+    return {parseCount(text.substr(0, x), "--page width", 1, 100000),
+            parseCount(text.substr(x + 1), "--page height", 1, 100000)};
+  } catch (const UsageError&) {
+    throw bad();
+  }
+}
+
+void checkWritable(const std::string& file, const std::string& option) {
+  if (const auto why = CheckedFile::problem(file)) {
+    throw UsageError(option + " '" + file + "' cannot be written: " + *why +
+                     "; give a file (new or a writable plain file) in an existing, writable folder");
+  }
+}
+
+}  // namespace
+
+PrintRequest readPrintRequest(std::vector<std::string> args) {
+  PrintRequest r = parsePrint(std::move(args));
+  if (r.output == Output::Pdf) {
+    r.paperSize = paperSize(r.paper.value_or("A4"));
+    checkWritable(r.target, "--pdf");
+  }
+  if (r.output == Output::Trace) {
+    r.pageSize = pageSize(*r.page);
+    checkWritable(r.target, "--trace");
+  }
+  return r;
+}
+
+}  // namespace hissan::cli
