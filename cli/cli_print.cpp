@@ -42,8 +42,7 @@ void loadProblems(const PrintRequest& r, AppState& state) {
   } catch (const ProblemFileError& e) {
     throw UsageError(e.what());
   }
-  for (std::size_t i = 0; i < problems.size(); ++i) state.problems.ProblemTable[i] = problems[i];
-  state.problems.problemCount = static_cast<std::int32_t>(problems.size());
+  state.problems.assign(problems);
   // The places run through the list again from its start, as for a
   // generated set; a short list should not surprise its teacher.
   const std::int64_t places = std::int64_t{r.sheets} * r.grid.rows * r.grid.columns;

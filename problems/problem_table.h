@@ -4,9 +4,11 @@
 // The one store of division problems: 900 slots numbered from 1, the count of
 // valid slots, and the random source every generator draws from.
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <stdexcept>
 
 #include "problems/random_source.h"
@@ -37,6 +39,15 @@ struct ProblemState {
   DivisionProblem& slot(std::int32_t k) { return ProblemTable.at(static_cast<std::size_t>(k - 1)); }
   const DivisionProblem& slot(std::int32_t k) const {
     return ProblemTable.at(static_cast<std::size_t>(k - 1));
+  }
+
+  // A list of problems as the set: slots 1..n hold them, the count is n,
+  // and the slots after them keep what they held (as after a generator).
+  // More than kProblemSlots problems is a caller's error (std::out_of_range).
+  void assign(std::span<const DivisionProblem> problems) {
+    if (problems.size() > ProblemTable.size()) throw std::out_of_range("more problems than slots");
+    std::copy(problems.begin(), problems.end(), ProblemTable.begin());
+    problemCount = static_cast<std::int32_t>(problems.size());
   }
 };
 

@@ -23,8 +23,7 @@ inline DivisionProblem divide(std::int32_t dividend, std::int32_t divisor) {
 
 // Slots 1..n hold the given problems and problemCount is n.
 inline void setProblems(AppState& state, const std::vector<DivisionProblem>& problems) {
-  for (std::size_t i = 0; i < problems.size(); ++i) state.problems.slot(static_cast<std::int32_t>(i + 1)) = problems[i];
-  state.problems.problemCount = static_cast<std::int32_t>(problems.size());
+  state.problems.assign(problems);
 }
 
 // A state whose illustration draws are all 0 (illustration 1), any number.
