@@ -84,7 +84,7 @@
   const selectPreset = (k) => { presetRadios[k].checked = true; };
   selectPreset(panel.presets.selected);
   const gridChanged = () => {
-    selectPreset(call('hissan_preset_for', 'number', ['number', 'number'],
+    selectPreset(call('hissan_grid_typed', 'number', ['number', 'number'],
       [Number(boxes.rows.value) || 0, Number(boxes.columns.value) || 0]));
   };
   boxes.rows.addEventListener('input', gridChanged);
@@ -96,10 +96,11 @@
     });
   }
   presetRadios.forEach((radio, k) => radio.addEventListener('change', () => {
-    const p = panel.presets.items[k];
-    if (!p) return;  // その他 keeps the grid
-    boxes.rows.value = p.rows;
-    boxes.columns.value = p.columns;
+    const grid = JSON.parse(call('hissan_preset_chosen', 'string', ['number', 'number', 'number'],
+      [Number(boxes.rows.value) || 0, Number(boxes.columns.value) || 0, k]));
+    boxes.rows.value = grid.rows;
+    boxes.columns.value = grid.columns;
+    selectPreset(grid.preset);
   }));
 
   // ---- settings: the key and the paper ----
