@@ -121,12 +121,8 @@ PrintRequest parsePrint(std::vector<std::string> args) {
 }
 
 QPageSize paperSize(const std::string& name) {
-  if (name == "A4") return QPageSize(QPageSize::A4);
-  if (name == "B5") return QPageSize(QPageSize::JisB5);  // the B5 of Japanese schools
-  if (name == "B4") return QPageSize(QPageSize::JisB4);  // and their B4
-  if (name == "A3") return QPageSize(QPageSize::A3);
-  if (name == "Letter") return QPageSize(QPageSize::Letter);
-  throw UsageError("unknown paper '" + name + "'; papers: A4, B5, B4, A3, Letter");
+  if (const Paper* paper = findPaper(name)) return qtPageSize(*paper);
+  throw UsageError("unknown paper '" + name + "'; papers: " + paperNames(", "));
 }
 
 // "4800x6800" -> {4800, 6800}.
@@ -258,7 +254,7 @@ PrintDestination destinationFor(const PrintRequest& r) {
   if (r.output == Output::Pdf) {
     d.kind = PrintDestination::Kind::PdfFile;
     d.pdfPath = QString::fromStdString(r.target);
-    d.paper = paperSize(r.paper.value_or("A4"));
+    d.paper = paperSize(r.paper.value_or(std::string(kPapers[kDefaultPaper].name)));
   } else if (r.output == Output::Printer) {
     d.kind = PrintDestination::Kind::NamedPrinter;
     d.printerName = QString::fromStdString(r.target);
@@ -338,7 +334,7 @@ int printWithQt(const PrintRequest& r, AppState& state, const PrintRun& run, con
 int printCommand(std::vector<std::string> args) {
   const PrintRequest r = parsePrint(std::move(args));
   if (r.output == Output::Pdf) {
-    paperSize(r.paper.value_or("A4"));
+    paperSize(r.paper.value_or(std::string(kPapers[kDefaultPaper].name)));
     checkWritable(r.target, "--pdf");
   }
   if (r.output == Output::Trace) {
