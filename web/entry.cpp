@@ -105,11 +105,6 @@ EMSCRIPTEN_KEEPALIVE const char* hissan_panel() {
   return panel.c_str();
 }
 
-EMSCRIPTEN_KEEPALIVE const char* hissan_symbols() {
-  static const std::string symbols = hissan::web::pictureSymbols();
-  return symbols.c_str();
-}
-
 // The panel's rules for the boxes and the preset list (panel/grid_boxes.h):
 // the item a typed grid selects, and the boxes once an item was chosen.
 EMSCRIPTEN_KEEPALIVE int hissan_grid_typed(int rows, int columns) {

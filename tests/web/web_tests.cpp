@@ -89,7 +89,7 @@ TEST(SvgPrinter, PagesCarryEveryDrawingCall) {
   ASSERT_EQ(printer.pages().size(), tracePages.size());
   for (std::size_t i = 0; i < tracePages.size(); ++i) {
     const std::string& svg = printer.pages()[i].svg;
-    EXPECT_EQ(count(svg, "<use "), count(tracePages[i], "\"op\":\"picture\"") - count(tracePages[i], "\"none\""));
+    EXPECT_EQ(count(svg, "<image href=\"asset:"), count(tracePages[i], "\"op\":\"picture\"") - count(tracePages[i], "\"none\""));
     EXPECT_EQ(count(svg, "<text "), count(tracePages[i], "\"op\":\"text\""));
     EXPECT_EQ(count(svg, "L"), count(tracePages[i], "\"op\":\"lineTo\"")) << i;
   }
