@@ -13,6 +13,7 @@
 
 #include "cli/cli_help.h"
 #include "cli/cli_internal.h"
+#include "printing/paper.h"
 #include "printing/pictures.h"
 #include "problems/printable_text.h"
 #include "problems/problem_file.h"
@@ -140,7 +141,7 @@ Without arguments hissan opens its window. The commands work without a display:
                           (slots positive and unique; the file's order is kept)
     output, one of (default: the default printer):
       --printer NAME                          a printer of the printing system (CUPS)
-      --pdf FILE [--paper A4|B5|B4|A3|Letter] a PDF file, a page per sheet (A4; B5
+      --pdf FILE [--paper {papers}] a PDF file, a page per sheet (A4; B5
                                               and B4 are JIS B5 and B4)
       --trace FILE --page WxH                 every drawing call as JSON lines, on a
                                               page of W x H device pixels
@@ -168,6 +169,7 @@ std::string helpText() {
   fillIn(help, "{sheets}", rangeText(kSheetRange));
   fillIn(help, "{rows}", rangeText(kRowRange));
   fillIn(help, "{columns}", rangeText(kColumnRange));
+  fillIn(help, "{papers}", paperNames("|"));  // the text after it is aligned for today's five
   const std::size_t half = 6;
   const std::string indent = "\n                          ";
   fillIn(help, "{presets}",

@@ -5,6 +5,8 @@
 #include "cli/cli.h"
 #include "cli/cli_internal.h"
 #include "output/checked_file.h"
+#include "output/qt_printer.h"
+#include "printing/paper.h"
 
 namespace hissan::cli {
 
@@ -84,12 +86,8 @@ PrintRequest parsePrint(std::vector<std::string> args) {
 }
 
 QPageSize paperSize(const std::string& name) {
-  if (name == "A4") return QPageSize(QPageSize::A4);
-  if (name == "B5") return QPageSize(QPageSize::JisB5);  // the B5 of Japanese schools
-  if (name == "B4") return QPageSize(QPageSize::JisB4);  // and their B4
-  if (name == "A3") return QPageSize(QPageSize::A3);
-  if (name == "Letter") return QPageSize(QPageSize::Letter);
-  throw UsageError("unknown paper '" + name + "'; papers: A4, B5, B4, A3, Letter");
+  if (const Paper* paper = findPaper(name)) return qtPageSize(*paper);
+  throw UsageError("unknown paper '" + name + "'; papers: " + paperNames(", "));
 }
 
 // "4800x6800" -> {4800, 6800}.
@@ -120,7 +118,7 @@ void checkWritable(const std::string& file, const std::string& option) {
 PrintRequest readPrintRequest(std::vector<std::string> args) {
   PrintRequest r = parsePrint(std::move(args));
   if (r.output == Output::Pdf) {
-    r.paperSize = paperSize(r.paper.value_or("A4"));
+    r.paperSize = paperSize(r.paper.value_or(std::string(kPapers[kDefaultPaper].name)));
     checkWritable(r.target, "--pdf");
   }
   if (r.output == Output::Trace) {

@@ -12,6 +12,8 @@
 
 #include <cerrno>
 #include <cstring>
+#include <stdexcept>
+#include <string_view>
 #include <utility>
 
 #include "output/Unit2.h"
@@ -65,6 +67,16 @@ void QtPrintTarget::startSettings(QPrinter& printer) {
 QPageLayout pdfPageLayout(const QPageSize& paper) {
   return QPageLayout(paper, QPageLayout::Portrait,
                      QMarginsF(kPdfMarginInch, kPdfMarginInch, kPdfMarginInch, kPdfMarginInch), QPageLayout::Inch);
+}
+
+QPageSize qtPageSize(const Paper& paper) {
+  static constexpr std::pair<std::string_view, QPageSize::PageSizeId> kIds[] = {
+      {"A4", QPageSize::A4}, {"B5", QPageSize::JisB5}, {"B4", QPageSize::JisB4},
+      {"A3", QPageSize::A3}, {"Letter", QPageSize::Letter}};
+  for (const auto& [name, id] : kIds) {
+    if (name == paper.name) return QPageSize(id);
+  }
+  throw std::logic_error("no Qt page size for paper " + std::string(paper.name));  // tests/output/tst_paper covers each
 }
 
 // ---- MemoryFile ---------------------------------------------------------

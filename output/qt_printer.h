@@ -21,6 +21,7 @@
 #include "output/print_failure.h"
 #include "output/print_target.h"
 #include "output/qt_surface.h"
+#include "printing/paper.h"
 #include "printing/surface.h"
 
 namespace hissan {
@@ -39,6 +40,9 @@ struct PrintDestination {
 // A PDF's page: the paper with the margins of a typical printer, so that
 // it is laid out as a printed sheet.
 QPageLayout pdfPageLayout(const QPageSize& paper);
+
+// Qt's page size for a paper of printing/paper.h; B5 and B4 are JIS's.
+QPageSize qtPageSize(const Paper& paper);
 
 // Every sheet is laid out at this resolution, whatever the printer's default.
 inline constexpr int kPrintResolution = kLayoutResolution;

@@ -9,6 +9,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 namespace hissan {
@@ -41,6 +42,13 @@ constexpr const Paper* findPaper(std::string_view name) {
     if (p.name == name) return &p;
   }
   return nullptr;
+}
+
+// The papers' names in the table's order, between separators: "A4|B5|…".
+inline std::string paperNames(std::string_view separator) {
+  std::string names;
+  for (const Paper& p : kPapers) names += (names.empty() ? "" : std::string(separator)) + std::string(p.name);
+  return names;
 }
 
 }  // namespace hissan

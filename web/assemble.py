@@ -117,7 +117,7 @@ def main():
     page_script = (page / "page.js").read_text(encoding="utf-8")
     scripts = [data_script, module, page_script]
     csp = ("default-src 'none'; script-src " + " ".join(script_hash(s) for s in scripts) +
-           " 'wasm-unsafe-eval'; worker-src blob:; style-src 'unsafe-inline'; img-src data:; font-src data:; "
+           " 'wasm-unsafe-eval'; worker-src blob:; style-src 'unsafe-inline'; img-src data: blob:; font-src data:; "
            "connect-src data:; base-uri 'none'; form-action 'none'")
     html = (page / "index.html").read_text(encoding="utf-8")
     fill = {

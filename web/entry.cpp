@@ -105,14 +105,17 @@ EMSCRIPTEN_KEEPALIVE const char* hissan_panel() {
   return panel.c_str();
 }
 
-EMSCRIPTEN_KEEPALIVE const char* hissan_symbols() {
-  static const std::string symbols = hissan::web::pictureSymbols();
-  return symbols.c_str();
+// The panel's rules for the boxes and the preset list (panel/grid_boxes.h):
+// the item a typed grid selects, and the boxes once an item was chosen.
+EMSCRIPTEN_KEEPALIVE int hissan_grid_typed(int rows, int columns) {
+  return hissan::web::presetAfterTyping(rows, columns);
 }
 
-// The preset that a grid typed into the boxes selects, or the index of
-// "その他" when none has that grid.
-EMSCRIPTEN_KEEPALIVE int hissan_preset_for(int rows, int columns) { return hissan::web::presetFor(rows, columns); }
+EMSCRIPTEN_KEEPALIVE const char* hissan_preset_chosen(int rows, int columns, int preset) {
+  static std::string grid;
+  grid = hissan::web::gridAfterChoosing(rows, columns, preset);
+  return grid.c_str();
+}
 
 // A box's value as the window leaves it when the box loses the focus.
 EMSCRIPTEN_KEEPALIVE int hissan_clamp(const char* key, int value) { return hissan::web::clampBox(key, value); }

@@ -2,8 +2,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "web/panel_json.h"
 
-#include "printing/app_state.h"
-#include "printing/grid.h"
+#include <cstdio>
+
+#include "panel/buttons.h"
+#include "panel/colours.h"
+#include "panel/grid_boxes.h"
 #include "printing/paper.h"
 #include "printing/trace.h"
 #include "problems/categories.h"
@@ -13,10 +16,24 @@ namespace hissan::web {
 namespace {
 
 std::string str(std::string_view s) { return jsonString(s); }
+std::string num(std::int32_t n) { return std::to_string(n); }
 
-std::string place(const Place& p) {
-  return "{\"left\":" + std::to_string(p.left) + ",\"top\":" + std::to_string(p.top) +
-         ",\"width\":" + std::to_string(p.width) + ",\"height\":" + std::to_string(p.height) + "}";
+std::string place(const PanelRect& p) {
+  return "{\"left\":" + num(p.left) + ",\"top\":" + num(p.top) + ",\"width\":" + num(p.width) +
+         ",\"height\":" + num(p.height) + "}";
+}
+
+std::string colour(Rgb c) {
+  char out[8];
+  std::snprintf(out, sizeof out, "#%02x%02x%02x", c.red, c.green, c.blue);
+  return str(out);
+}
+
+std::string_view pageKey(std::string_view objectName) {
+  for (const PageKey& k : kPageKeys) {
+    if (k.objectName == objectName) return k.key;
+  }
+  return objectName;
 }
 
 const char* faceName(ButtonFace face) {
@@ -28,24 +45,17 @@ const char* faceName(ButtonFace face) {
   return "glyph";
 }
 
-std::string buttonJson(const Category& c) {
-  const ButtonPlace& at = c.place;
+std::string buttonJson(const CategoryButton& b) {
+  const Category& c = categoryOf(b);
   std::string variants;
   for (const Category* v : variantsOf(c)) {
     if (!variants.empty()) variants += ",";
     variants += "{\"id\":" + str(v->id) + ",\"caption\":" + str(v->description) + ",\"tooltip\":" + str(v->tooltip) + "}";
   }
   return "{\"id\":" + str(c.id) + ",\"button\":" + str(c.button) + ",\"caption\":" + str(c.caption) +
-         ",\"tooltip\":" + str(c.tooltip) + ",\"description\":" + str(c.description) + ",\"place\":" +
-         place({at.left, at.top, at.width, at.height}) + ",\"face\":\"" + faceName(at.face) + "\",\"glyph\":" +
-         str(at.glyph == 0 ? std::string_view{} : std::string_view(&at.glyph, 1)) + ",\"variants\":[" + variants +
-         "]}";
-}
-
-const CountRange& rangeOf(std::string_view key) {
-  if (key == "rows") return kRowRange;
-  if (key == "columns") return kColumnRange;
-  return kSheetRange;
+         ",\"tooltip\":" + str(c.tooltip) + ",\"description\":" + str(c.description) + ",\"place\":" + place(b.rect) +
+         ",\"face\":\"" + faceName(b.face) + "\",\"glyph\":" +
+         str(b.glyph == 0 ? std::string_view{} : std::string_view(&b.glyph, 1)) + ",\"variants\":[" + variants + "]}";
 }
 
 template <typename T, typename F>
@@ -58,62 +68,66 @@ std::string list(const T& items, F&& one) {
   return out + "]";
 }
 
+std::string boxJson(const NumberBox& b) {
+  const PanelRect label{kBoxLabelLeft, b.top + 3, kBoxLabelWidth, kBoxLabelHeight};
+  const PanelRect box{kBoxLeft, b.top, kBoxWidth, kBoxHeight};
+  return "{\"key\":" + str(pageKey(b.objectName)) + ",\"caption\":" + str(b.label) + ",\"label\":" + place(label) +
+         ",\"box\":" + place(box) + ",\"min\":" + num(b.limits.minimum) + ",\"max\":" + num(b.limits.maximum) +
+         ",\"value\":" + num(b.limits.fallback) + "}";
+}
+
+std::string tickJson(const OptionBox& o) {
+  const std::string_view key = pageKey(o.objectName);
+  const std::string_view tooltip = key == "answers" ? kAnswersTooltip : std::string_view(o.tooltip);
+  return "{\"key\":" + str(key) + ",\"caption\":" + str(o.caption) + ",\"place\":" +
+         place({kOptionLeft, o.top, o.width, kOptionHeight}) + ",\"tooltip\":" + str(tooltip) +
+         ",\"checked\":" + (o.ticked ? "true" : "false") + "}";
+}
+
 }  // namespace
 
-int presetFor(std::int32_t rows, std::int32_t columns) {
-  for (std::size_t k = 0; k < kGridPresets.size(); ++k) {
-    if (kGridPresets[k].rows == rows && kGridPresets[k].columns == columns) return static_cast<int>(k);
-  }
-  return static_cast<int>(kGridPresets.size());
+int presetAfterTyping(std::int32_t rows, std::int32_t columns) {
+  GridBoxes boxes;
+  boxes.rows = rows;
+  boxes.columns = columns;
+  return afterGridTyped(boxes).preset;
+}
+
+std::string gridAfterChoosing(std::int32_t rows, std::int32_t columns, int preset) {
+  const GridBoxes now = afterPresetChosen({rows, columns, presetOfGrid(rows, columns)}, preset);
+  return "{\"rows\":" + num(now.rows) + ",\"columns\":" + num(now.columns) + ",\"preset\":" + num(now.preset) + "}";
 }
 
 std::int32_t clampBox(std::string_view key, std::int32_t value) {
-  if (key != "sheets" && key != "rows" && key != "columns") return value;
-  return rangeOf(key).clamp(value);
+  for (const NumberBox& b : numberBoxes()) {
+    if (pageKey(b.objectName) == key) return b.limits.clamp(value);
+  }
+  return value;
 }
 
 std::string panelJson() {
-  std::string buttons;
-  for (const Category& c : categories()) {
-    if (!c.hasButton()) continue;
-    if (!buttons.empty()) buttons += ",";
-    buttons += buttonJson(c);
-  }
-  const std::string colours = "{\"window\":" + str(kWindowGreen) + ",\"maroon\":" + str(kCaptionMaroon) +
-                              ",\"green\":" + str(kWindowGreen) + ",\"header\":" + str(kHeaderGrey) +
-                              ",\"footer\":" + str(kFooterYellow) + "}";
-  const std::string headers =
-      list(kHeaderControls, [](const HeaderControl& h) { return "{\"caption\":" + str(h.caption) + ",\"place\":" + place(h.place) + "}"; });
-  const std::string boxes = list(kBoxControls, [](const BoxControl& b) {
-    const CountRange& r = rangeOf(b.key);
-    return "{\"key\":" + str(b.key) + ",\"caption\":" + str(b.caption) + ",\"label\":" + place(b.label) +
-           ",\"box\":" + place(b.box) + ",\"min\":" + std::to_string(r.minimum) + ",\"max\":" +
-           std::to_string(r.maximum) + ",\"value\":" + std::to_string(r.fallback) + "}";
-  });
-  const std::string ticks = list(kTickControls, [](const TickControl& t) {
-    const SheetOptions defaults;
-    const bool on = std::string_view(t.key) == "name"     ? defaults.name
-                    : std::string_view(t.key) == "guides" ? defaults.guides
-                    : std::string_view(t.key) == "answers" ? defaults.answers
-                                                           : defaults.illustration;
-    return "{\"key\":" + str(t.key) + ",\"caption\":" + str(t.caption) + ",\"place\":" + place(t.place) +
-           ",\"tooltip\":" + str(t.tooltip) + ",\"checked\":" + (on ? "true" : "false") + "}";
+  const std::string buttons = list(categoryButtons(), buttonJson);
+  const std::string colours = "{\"window\":" + colour(kPanelGreen) + ",\"maroon\":" + colour(captionColour(ButtonFace::MaroonCaption)) +
+                              ",\"green\":" + colour(captionColour(ButtonFace::GreenCaption)) + ",\"header\":" +
+                              colour(kHeaderGrey) + ",\"footer\":" + colour(kFooterYellow) + "}";
+  const std::string headers = list(headerCaptions(), [](const HeaderCaption& h) {
+    return "{\"caption\":" + str(h.caption) + ",\"place\":" + place(h.rect) + "}";
   });
   const std::string presetItems = list(kGridPresets, [](const GridPreset& p) {
-    return "{\"caption\":" + str(p.caption) + ",\"rows\":" + std::to_string(p.rows) + ",\"columns\":" +
-           std::to_string(p.columns) + "}";
+    return "{\"caption\":" + str(p.caption) + ",\"rows\":" + num(p.rows) + ",\"columns\":" + num(p.columns) + "}";
   });
   const std::string papers = list(kPapers, [](const Paper& p) {
     return "{\"name\":" + str(p.name) + ",\"widthMm\":" + std::to_string(p.widthMm) + ",\"heightMm\":" +
-           std::to_string(p.heightMm) + ",\"pageWidth\":" + std::to_string(p.pageWidth) + ",\"pageHeight\":" +
-           std::to_string(p.pageHeight) + "}";
+           std::to_string(p.heightMm) + ",\"pageWidth\":" + num(p.pageWidth) + ",\"pageHeight\":" +
+           num(p.pageHeight) + "}";
   });
-  return "{\"window\":" + place(kWindowSize) + ",\"colours\":" + colours + ",\"buttons\":[" + buttons +
-         "],\"headers\":" + headers + ",\"boxes\":" + boxes + ",\"ticks\":" + ticks + ",\"presets\":{\"title\":" +
-         str(kPresetTitle) + ",\"place\":" + place(kPresetPlace) + ",\"items\":" + presetItems + ",\"other\":" +
+  return "{\"window\":" + place({0, 0, kPanelWidth, kPanelHeight}) + ",\"colours\":" + colours +
+         ",\"buttons\":" + buttons + ",\"headers\":" + headers + ",\"boxes\":" + list(numberBoxes(), boxJson) +
+         ",\"ticks\":" + list(optionBoxes(), tickJson) + ",\"presets\":{\"title\":" + str(kPresetListTitle) +
+         ",\"place\":" + place(kPresetListRect) + ",\"items\":" + presetItems + ",\"other\":" +
          str(kOtherPresetCaption) + ",\"selected\":" + std::to_string(kDefaultPreset) + "},\"settings\":" +
-         place(kSettingsPlace) + ",\"footer\":" + place(kFooterPlace) + ",\"title\":" + str(kProgramTitle) + ",\"papers\":" + papers +
-         ",\"marginInch\":" + std::to_string(kPaperMarginInch) + "}";
+         place(kSettingsRect) + ",\"footer\":" + place(kFooterRect) + ",\"title\":" + str(kProgramTitle) +
+         ",\"papers\":" + papers + ",\"marginInch\":" + std::to_string(kPaperMarginInch) + "}";
 }
 
 }  // namespace hissan::web

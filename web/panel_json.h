@@ -1,8 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The hissan developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The window's controls as JSON for the page to build its panel from, and
-// the rules that keep the boxes and the presets in step.
+// The control panel (panel/) as JSON for the page to build its panel from,
+// and the panel's rules that keep the boxes and the presets in step, in the
+// shape the page calls them.
 
 #include <cstdint>
 #include <string>
@@ -14,9 +15,13 @@ namespace hissan::web {
 //  "presets":{…}, "papers":[…], …}
 std::string panelJson();
 
-// The window's rule: a grid typed into the boxes selects the preset of that
-// grid, or "その他" (the index after the last preset) when there is none.
-int presetFor(std::int32_t rows, std::int32_t columns);
+// The preset list's item once a grid was typed into the boxes: its preset,
+// or "その他" (the index after the last preset).
+int presetAfterTyping(std::int32_t rows, std::int32_t columns);
+
+// The boxes once the list's item `preset` was chosen, as
+// {"rows":…,"columns":…,"preset":…}.
+std::string gridAfterChoosing(std::int32_t rows, std::int32_t columns, int preset);
 
 // The value a box shows once it loses the focus: the nearest in its range.
 // Unknown keys return the value unchanged.

@@ -85,12 +85,17 @@ void SvgPrinter::textOut(std::int32_t x, std::int32_t y, const std::string& text
            std::to_string(fontPixels_) + "\">" + xmlEscaped(text) + "</text>";
 }
 
+// A picture is an image element of its own rather than a <use> of a
+// symbol: a sheet of 80 problems draws hundreds of digits, and each <use>
+// costs the browser a copied tree (about 2.5 kB a picture).
 void SvgPrinter::stretchPicture(PictureSlot slot, PixelRect r) {
-  if (slot < 1 || slot > kPictureSlots) return;  // the empty scratch slot draws nothing
+  const PictureEntry* picture = pictureAt(slot);
+  if (picture == nullptr) return;  // the empty scratch slot draws nothing
   closePath();
-  body_ += "<use href=\"#Image" + std::to_string(slot) + "\" x=\"" + std::to_string(r.left) + "\" y=\"" +
-           std::to_string(r.top) + "\" width=\"" + std::to_string(r.right - r.left) + "\" height=\"" +
-           std::to_string(r.bottom - r.top) + "\"/>";
+  const std::string box = "x=\"" + std::to_string(r.left) + "\" y=\"" + std::to_string(r.top) + "\" width=\"" +
+                          std::to_string(r.right - r.left) + "\" height=\"" + std::to_string(r.bottom - r.top) + "\"";
+  body_ += "<rect " + box + " fill=\"white\"/><image href=\"asset:" + std::string(picture->asset) + "\" " + box +
+           " preserveAspectRatio=\"none\"/>";
 }
 
 void SvgPrinter::setPen(PenStyle style, std::int32_t width) {
@@ -126,18 +131,6 @@ void SvgPrinter::closePath() {
     body_ += " stroke-linecap=\"round\" stroke-linejoin=\"round\"/>";
   }
   path_.clear();
-}
-
-std::string pictureSymbols() {
-  std::string out;
-  for (const PictureEntry& p : kPictures) {
-    const std::string w = std::to_string(p.width), h = std::to_string(p.height);
-    out += "<symbol id=\"Image" + std::to_string(p.slot) + "\" viewBox=\"0 0 " + w + " " + h +
-           "\" preserveAspectRatio=\"none\"><rect width=\"" + w + "\" height=\"" + h +
-           "\" fill=\"white\"/><image href=\"asset:" + std::string(p.asset) + "\" width=\"" + w + "\" height=\"" + h +
-           "\" preserveAspectRatio=\"none\"/></symbol>";
-  }
-  return out;
 }
 
 }  // namespace hissan::web

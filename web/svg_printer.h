@@ -3,8 +3,9 @@
 #pragma once
 // SvgPrinter: a printer and its drawing surface that write each page as one
 // SVG document at the layout's device pixels, for the browser to show and
-// print. Pictures are <use> references to symbols the page defines once
-// (pictureSymbols); text stays text in the page's font, sized as the
+// print. Pictures are images on a white ground, referenced as
+// "asset:<file below assets/>" for the page to point at its embedded copy;
+// text stays text in the page's font, sized as the
 // desktop sizes it, so that a printed PDF stays searchable.
 
 #include <cstdint>
@@ -79,11 +80,6 @@ class SvgPrinter final : public Printer, public DrawingSurface {
   std::int32_t pathX_ = 0;  // where the path's last stroke ended
   std::int32_t pathY_ = 0;
 };
-
-// The <symbol> of every picture slot, stretched to any <use> size; the
-// picture itself is referenced as "asset:<file below assets/>" for the
-// page to put its embedded data in.
-std::string pictureSymbols();
 
 // s with &, <, > and " written as entities.
 std::string xmlEscaped(const std::string& s);

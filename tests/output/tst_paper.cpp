@@ -29,7 +29,8 @@ class TestPaper : public QObject {
     QFETCH(int, qtPaper);
     const Paper* paper = findPaper(name.toStdString());
     QVERIFY(paper != nullptr);
-    const QPageSize size(static_cast<QPageSize::PageSizeId>(qtPaper));
+    const QPageSize size = qtPageSize(*paper);
+    QCOMPARE(int(size.id()), qtPaper);
     const QRect area = pdfPageLayout(size).paintRectPixels(kPrintResolution);
     QCOMPARE(paper->pageWidth, area.width());
     QCOMPARE(paper->pageHeight, area.height());

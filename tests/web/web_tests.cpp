@@ -89,7 +89,7 @@ TEST(SvgPrinter, PagesCarryEveryDrawingCall) {
   ASSERT_EQ(printer.pages().size(), tracePages.size());
   for (std::size_t i = 0; i < tracePages.size(); ++i) {
     const std::string& svg = printer.pages()[i].svg;
-    EXPECT_EQ(count(svg, "<use "), count(tracePages[i], "\"op\":\"picture\"") - count(tracePages[i], "\"none\""));
+    EXPECT_EQ(count(svg, "<image href=\"asset:"), count(tracePages[i], "\"op\":\"picture\"") - count(tracePages[i], "\"none\""));
     EXPECT_EQ(count(svg, "<text "), count(tracePages[i], "\"op\":\"text\""));
     EXPECT_EQ(count(svg, "L"), count(tracePages[i], "\"op\":\"lineTo\"")) << i;
   }
@@ -119,14 +119,29 @@ TEST(SvgPrinter, TextIsSizedAsTheDesktopSizesIt) {
       << printer.pages()[0].svg;
 }
 
-TEST(Panel, PresetsFollowTheGrid) {
-  EXPECT_EQ(presetFor(3, 2), 0);
-  EXPECT_EQ(presetFor(4, 5), 4);
-  EXPECT_EQ(presetFor(10, 8), 12);
-  EXPECT_EQ(presetFor(2, 3), 13);  // no preset: その他
-  EXPECT_EQ(clampBox("rows", 99), 12);
-  EXPECT_EQ(clampBox("sheets", 0), 1);
-  EXPECT_EQ(clampBox("columns", 16), 15);
+// The page's names for the boxes reach the panel's limits and rules.
+TEST(Panel, BoxesAndPresetsKeepThePanelsRules) {
+  EXPECT_EQ(presetAfterTyping(3, 2), 0);
+  EXPECT_EQ(presetAfterTyping(10, 8), 12);
+  EXPECT_EQ(presetAfterTyping(2, 3), 13);  // no preset: その他
+  EXPECT_EQ(gridAfterChoosing(2, 3, 9), "{\"rows\":10,\"columns\":5,\"preset\":9}");
+  EXPECT_EQ(gridAfterChoosing(2, 3, 13), "{\"rows\":2,\"columns\":3,\"preset\":13}");  // その他 keeps the grid
+  const struct {
+    const char* key;
+    std::int32_t typed, shown;
+  } boxes[] = {{"rows", 99, 12}, {"sheets", 0, 1}, {"sheets", 5000, 1000}, {"columns", 16, 15}, {"columns", 7, 7}};
+  for (const auto& b : boxes) EXPECT_EQ(clampBox(b.key, b.typed), b.shown) << b.key << " " << b.typed;
+}
+
+// Every button, box and option of the panel reaches the page, under the
+// names the page's address uses.
+TEST(Panel, JsonCarriesThePanel) {
+  const std::string json = panelJson();
+  EXPECT_EQ(count(json, "\"face\":\""), 29u);
+  for (const char* key : {"sheets", "rows", "columns", "name", "guides", "illustration", "answers"})
+    EXPECT_NE(json.find(std::string("{\"key\":\"") + key + "\""), std::string::npos) << key;
+  EXPECT_NE(json.find("\"window\":{\"left\":0,\"top\":0,\"width\":551,\"height\":545}"), std::string::npos);
+  EXPECT_NE(json.find("\"settings\":{\"left\":480,\"top\":8,\"width\":57,\"height\":41}"), std::string::npos);
 }
 
 }  // namespace

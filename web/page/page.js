@@ -13,9 +13,14 @@
   const LONG_PRESS_MS = 500;
   const PAGES_PER_FRAME = 4;
 
-  // The pictures, once per document; the sheets refer to them.
-  $('picture-defs').innerHTML = call('hissan_symbols', 'string', [], [])
-    .replace(/asset:([^"]+)/g, (_, file) => assets.pictures[file] || '');
+  // The pictures, once per document, as short blob: addresses that every
+  // sheet's images share (the data itself would repeat in each page).
+  const pictureUrls = Object.fromEntries(Object.entries(assets.pictures).map(([file, uri]) => {
+    const [head, data] = uri.split(',');
+    const bytes = Uint8Array.from(atob(data), (c) => c.charCodeAt(0));
+    return [file, URL.createObjectURL(new Blob([bytes], { type: head.slice(5, head.indexOf(';')) }))];
+  }));
+  const withPictures = (svg) => svg.replace(/asset:([^"]+)/g, (_, file) => pictureUrls[file] || '');
 
   // ---- the panel, placed as the window places its controls ----
   document.title = panel.title;
@@ -84,7 +89,7 @@
   const selectPreset = (k) => { presetRadios[k].checked = true; };
   selectPreset(panel.presets.selected);
   const gridChanged = () => {
-    selectPreset(call('hissan_preset_for', 'number', ['number', 'number'],
+    selectPreset(call('hissan_grid_typed', 'number', ['number', 'number'],
       [Number(boxes.rows.value) || 0, Number(boxes.columns.value) || 0]));
   };
   boxes.rows.addEventListener('input', gridChanged);
@@ -96,10 +101,11 @@
     });
   }
   presetRadios.forEach((radio, k) => radio.addEventListener('change', () => {
-    const p = panel.presets.items[k];
-    if (!p) return;  // その他 keeps the grid
-    boxes.rows.value = p.rows;
-    boxes.columns.value = p.columns;
+    const grid = JSON.parse(call('hissan_preset_chosen', 'string', ['number', 'number', 'number'],
+      [Number(boxes.rows.value) || 0, Number(boxes.columns.value) || 0, k]));
+    boxes.rows.value = grid.rows;
+    boxes.columns.value = grid.columns;
+    selectPreset(grid.preset);
   }));
 
   // ---- settings: the key and the paper ----
@@ -209,7 +215,7 @@
     const step = () => {
       if (!running) return;
       const end = Math.min(svgs.length, next + PAGES_PER_FRAME);
-      pages.insertAdjacentHTML('beforeend', svgs.slice(next, end).join(''));
+      pages.insertAdjacentHTML('beforeend', svgs.slice(next, end).map(withPictures).join(''));
       next = end;
       showProgress(next, svgs.length, 'ページ');
       if (next < svgs.length) { requestAnimationFrame(step); return; }
