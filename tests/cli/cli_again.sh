@@ -41,17 +41,27 @@ done
 "$hissan" print 3/2 --sheets 3 --key --seed 42 --code --trace "$scratch/whole.jsonl" --page "$a4" 2>/dev/null
 key_line="$(grep -n '"op":"begin","title":"hissan Ⅲ÷Ⅱ 解答"' "$scratch/whole.jsonl" | cut -d: -f1)"
 code="$(code_of 3)"  # the first run above
+# The code on the sheets and key pages is the history's, with the sheet's number.
+check "each sheet carries its line" \
+  test "$(grep -c "\"text\":\"Ⅲ÷Ⅱ  $code  [1-3]/3\"" <(head -n $((key_line - 1)) "$scratch/whole.jsonl"))" -eq 3
+check "the key pages carry it too" grep -q "\"text\":\"Ⅲ÷Ⅱ  $code  3/3\"" <(tail -n +"$key_line" "$scratch/whole.jsonl")
+"$hissan" print 3/2 --sheets 3 --key --seed 42 --trace "$scratch/nocode.jsonl" --page "$a4" 2>/dev/null
+check_not "no line without --code" grep -q "$code" "$scratch/nocode.jsonl"
 run print --again "$code" --sheets-only --trace "$scratch/sheets.jsonl"
 check "--sheets-only: the sheets' calls" cmp -s <(head -n $((key_line - 1)) "$scratch/whole.jsonl") "$scratch/sheets.jsonl"
 run print --again "$code" --key-only --trace "$scratch/key.jsonl"
 check "--key-only: the key's calls" cmp -s <(tail -n +"$key_line" "$scratch/whole.jsonl") "$scratch/key.jsonl"
 check "--key-only: one document" test "$(grep -c '"op":"begin"' "$scratch/key.jsonl")" -eq 1
 # A run printed without its key gets it later: the key of its very sets.
-"$hissan" print 4/2 --sheets 2 --seed 7 --code --pdf "$scratch/nokey.pdf" 2>/dev/null
+"$hissan" print 4/2 --sheets 2 --seed 7 --pdf "$scratch/nokey.pdf" 2>/dev/null
 "$hissan" print 4/2 --sheets 2 --seed 7 --key --trace "$scratch/withkey.jsonl" --page "$a4" 2>/dev/null
 "$hissan" print --again 1 --key-only --trace "$scratch/later.jsonl" 2>/dev/null
 key_line="$(grep -n '解答"}$' "$scratch/withkey.jsonl" | cut -d: -f1)"
 check "the key of a run printed without one" cmp -s <(tail -n +"$key_line" "$scratch/withkey.jsonl") "$scratch/later.jsonl"
+# With the code on its sheets, that key carries the sheets' code, to match them.
+"$hissan" print 4/2 --sheets 2 --seed 7 --code --pdf "$scratch/nokey.pdf" 2>/dev/null
+"$hissan" print --again "$(code_of 1)" --key-only --trace "$scratch/later.jsonl" 2>/dev/null
+check "the key printed later carries the sheets' code" grep -q "  $(code_of 1)  2/2\"" "$scratch/later.jsonl"
 
 # hissan history: newest first, numbered, with time, category, sheets, grid,
 # key and code; a problems file run gives its file; traces are not recorded.
@@ -65,9 +75,9 @@ check "history: status 0" test "$status" -eq 0
 check "history: the problems file run first" \
   grep -qE $'^1\t[0-9]{4}-[0-9]{2}-[0-9]{2} [0-9]{2}:[0-9]{2}\t-\t1 sheet\t4x5\tno key\tfile '"$scratch/sums.csv"'$' "$scratch/out"
 check "history: then the run without a key" grep -qE $'^2\t.*\t4/2\t2 sheets\t4x5\tno key\t[2-9A-Z-]{17}$' "$scratch/out"
-check "history: the first run with its grid and key" grep -qE $'^5\t.*\t3/2\t3 sheets\t4x5\tkey\t'"$code"'$' "$scratch/out"
-check "history: the 80 problems run" grep -qE $'^3\t.*\tmix\t1 sheet\t10x8\tno key\t' "$scratch/out"
-check "history: five runs" test "$(wc -l <"$scratch/out")" -eq 5
+check "history: the first run with its grid and key" grep -qE $'^6\t.*\t3/2\t3 sheets\t4x5\tkey\t'"$code"'$' "$scratch/out"
+check "history: the 80 problems run" grep -qE $'^4\t.*\tmix\t1 sheet\t10x8\tno key\t' "$scratch/out"
+check "history: six runs" test "$(wc -l <"$scratch/out")" -eq 6
 check "the history is the user's alone" test "$(stat -c %a "$history_file")" = 600
 run print --again 1 --trace "$scratch/x.jsonl" --page "$a4"
 check "a problems file run is not printed again from the history" test "$status" -eq 2
@@ -82,7 +92,7 @@ swapped="${good:0:5}${good:6:1}${good:5:1}${good:7}"
 refused=("--again $typo|does not check out"
          "--again ${good:0:16}|does not check out"
          "--again ${good:0:3}0${good:4}|does not check out"
-         "--again 9|the history has 5 records"
+         "--again 9|the history has 6 records"
          "--again $good 3/2|cannot go with it"
          "--again $good --seed 4|cannot go with it"
          "--again $good --rows 3|cannot go with it"
