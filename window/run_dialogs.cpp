@@ -92,10 +92,10 @@ void HistoryDialog::choose(RunParts parts) {
 CodeDialog::CodeDialog(QWidget* parent) : QDialog(parent), code_(new QLineEdit(this)), message_(new QLabel(this)) {
   setObjectName(QStringLiteral("codeDialog"));
   setWindowTitle(QString::fromUtf8("番号から印刷"));
-  auto* prompt = new QLabel(QString::fromUtf8("用紙のいちばん下に印刷された番号を入力してください（例: 7KQ2-M4XP-9RTA-BC）。"),
-                            this);
+  auto* prompt = new QLabel(QString::fromUtf8("用紙のいちばん下に印刷された番号を入力してください。"), this);
   prompt->setWordWrap(true);
   code_->setObjectName(QStringLiteral("codeEdit"));
+  code_->setPlaceholderText(QString::fromUtf8("例: HB6A-DU2F-X879-8Q"));
   message_->setObjectName(QStringLiteral("codeMessage"));
   message_->setWordWrap(true);
   QPalette palette = message_->palette();
@@ -115,6 +115,7 @@ CodeDialog::CodeDialog(QWidget* parent) : QDialog(parent), code_(new QLineEdit(t
   layout->addWidget(code_);
   layout->addWidget(message_);
   layout->addWidget(buttons);
+  setMinimumWidth(480);
 }
 
 void CodeDialog::choose(RunParts parts) {
@@ -125,7 +126,9 @@ void CodeDialog::choose(RunParts parts) {
     accept();
     return;
   }
-  message_->setText(QString::fromUtf8("この番号は読めません。打ちまちがいがないか、用紙の番号をもう一度確かめてください。"));
+  message_->setText(
+      QString::fromUtf8("この番号は読めません。打ちまちがいがないか、用紙の番号をもう一度確かめてください。"));
+  adjustSize();  // room for the message
   code_->setFocus();
   code_->selectAll();
 }
