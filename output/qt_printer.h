@@ -136,6 +136,7 @@ class QtPrintTarget : public DialogPrintTarget {
   void preview(QWidget* parent, const QString& title, const PreviewDraw& draw) override;
   bool answerKey() const override { return answerKey_; }
   bool codeLine() const override { return codeLine_; }
+  const Paper* paper() const override;
   QString takeNotice() override;
 
   const PrintDestination& destination() const { return destination_; }

@@ -115,6 +115,7 @@ RunSpec TForm1::pressOf(const Category& category) {
   spec.options = sheetOptions();
   spec.key = target_.answerKey();
   spec.keyGuesses = keyShowsGuesses(category);
+  spec.paper = target_.paper();
   spec.seed = drawPressSeed(*state_.problems.random);
   return spec;
 }
