@@ -8,6 +8,7 @@
 #include <QString>
 #include <functional>
 
+#include "printing/paper.h"
 #include "printing/surface.h"
 
 class QWidget;
@@ -33,6 +34,13 @@ class PrintTarget {
   // Whether runs print the worked answer key after the sheets, as chosen in
   // the set-up dialog (off until chosen, and where there is none).
   virtual bool answerKey() const { return false; }
+  // Whether the sheets and key pages carry the run's code at their foot,
+  // as chosen beside the 解答 option (off until chosen).
+  virtual bool codeLine() const { return false; }
+  // The listed paper a run's code names: the paper of a PDF file or the
+  // one chosen in the set-up, when it is listed; else the default paper, as
+  // the command line assumes for a printer.
+  virtual const Paper* paper() const { return &kPapers[kDefaultPaper]; }
   // What the user should learn of the last run or preview that went well,
   // beyond its sheets (a PDF written under a new name, so as not to replace
   // an earlier one), once; empty when there is nothing to say.

@@ -12,6 +12,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <optional>
 #include <stdexcept>
 #include <string_view>
 #include <utility>
@@ -67,6 +68,18 @@ void QtPrintTarget::startSettings(QPrinter& printer) {
 QPageLayout pdfPageLayout(const QPageSize& paper) {
   return QPageLayout(paper, QPageLayout::Portrait,
                      QMarginsF(kPdfMarginInch, kPdfMarginInch, kPdfMarginInch, kPdfMarginInch), QPageLayout::Inch);
+}
+
+const Paper* QtPrintTarget::paper() const {
+  std::optional<QPageSize> size;
+  if (settings_) size = settings_->pageLayout().pageSize();
+  else if (destination_.kind == PrintDestination::Kind::PdfFile) size = destination_.paper;
+  if (size) {
+    for (const Paper& p : kPapers) {
+      if (qtPageSize(p).id() == size->id()) return &p;
+    }
+  }
+  return PrintTarget::paper();
 }
 
 QPageSize qtPageSize(const Paper& paper) {

@@ -7,6 +7,7 @@
 #include <QPageSize>
 #include <QtTest>
 
+#include "output/Unit2.h"
 #include "output/qt_printer.h"
 #include "printing/paper.h"
 
@@ -37,6 +38,23 @@ class TestPaper : public QObject {
     const QSizeF mm = size.size(QPageSize::Millimeter);
     QCOMPARE(paper->widthMm, mm.width());
     QCOMPARE(paper->heightMm, mm.height());
+    // A PDF file of that paper is what a press's code names.
+    const TForm2 store;
+    PrintDestination pdf;
+    pdf.kind = PrintDestination::Kind::PdfFile;
+    pdf.pdfPath = QStringLiteral("/nonexistent/sheets.pdf");
+    pdf.paper = size;
+    QCOMPARE(QtPrintTarget(store, pdf).paper(), paper);
+  }
+  // A paper the table does not list, and a printer's own: the default.
+  void otherPapersAreTheDefault() {
+    const TForm2 store;
+    PrintDestination pdf;
+    pdf.kind = PrintDestination::Kind::PdfFile;
+    pdf.pdfPath = QStringLiteral("/nonexistent/sheets.pdf");
+    pdf.paper = QPageSize(QPageSize::A5);
+    QCOMPARE(QtPrintTarget(store, pdf).paper(), &kPapers[kDefaultPaper]);
+    QCOMPARE(QtPrintTarget(store, PrintDestination{}).paper(), &kPapers[kDefaultPaper]);
   }
   void everyPaperIsTested() { QCOMPARE(kPapers.size(), std::size_t{5}); }
 };
