@@ -82,9 +82,8 @@ void HistoryDialog::updateButtons() {
 
 void HistoryDialog::choose(RunParts parts) {
   const int row = list_->currentItem() != nullptr ? list_->indexOfTopLevelItem(list_->currentItem()) : -1;
-  if (row < 0) return;
-  run_ = specOf(records_[static_cast<std::size_t>(row)]);
-  if (!run_) return;
+  if (row < 0 || !specOf(records_[static_cast<std::size_t>(row)])) return;
+  chosen_ = records_[static_cast<std::size_t>(row)];
   parts_ = parts;
   accept();
 }

@@ -33,8 +33,9 @@ class HistoryDialog final : public QDialog {
  public:
   // records: newest first, as HistoryStore::read gives them.
   HistoryDialog(std::vector<RunRecord> records, QWidget* parent = nullptr);
-  // After exec() accepted: the chosen run and what of it to print.
-  const std::optional<RunSpec>& run() const { return run_; }
+  // After exec() accepted: the chosen press (one that can be printed
+  // again) and what of it to print.
+  const std::optional<RunRecord>& chosen() const { return chosen_; }
   RunParts parts() const { return parts_; }
 
  private:
@@ -44,7 +45,7 @@ class HistoryDialog final : public QDialog {
   std::vector<RunRecord> records_;
   QTreeWidget* list_;
   std::vector<QPushButton*> printButtons_;
-  std::optional<RunSpec> run_;
+  std::optional<RunRecord> chosen_;
   RunParts parts_;
 };
 

@@ -70,6 +70,14 @@ class KeyOnlyTarget final : public PrintTarget {
   std::optional<KeyOnlyPrinter> printer_;
 };
 
+// Whether the record is a press of this button: its category or a drill
+// of its menu.
+bool pressedBy(const RunRecord& record, const Category& button) {
+  const auto is = [&record](const Category* c) { return c->id == record.category; };
+  const std::vector<const Category*> drills = variantsOf(button);
+  return is(&button) || std::any_of(drills.begin(), drills.end(), is);
+}
+
 }  // namespace
 
 void TForm1::BitBtn1Click() {
@@ -83,21 +91,22 @@ void TForm1::BitBtn1Click() {
 void TForm1::categoryClick(const Category& category) {
   if (busy_) return;  // a press already running (its progress dialog lets events through)
   const RunSpec spec = pressOf(category);
-  printRun(spec, RunParts{.sheets = true, .key = spec.key}, true);
+  printRun(spec, RunParts{.sheets = true, .key = spec.key}, target_.codeLine(), true);
 }
 
-void TForm1::printRun(const RunSpec& spec, RunParts parts, bool record) {
+void TForm1::printRun(const RunSpec& spec, RunParts parts, bool withCode, bool record) {
   if (busy_) return;
   {
     const Pressing pressing(busy_);
     cancelRequested_ = false;
     const SeededRun seeded(state_, spec);
+    const std::string line = codeLineOf(spec, withCode);
     // The message comes after the wait cursor and the progress are gone.
-    if (const QString failure = printSheets(spec, parts); !failure.isEmpty()) {
+    if (const QString failure = printSheets(spec, parts, line); !failure.isEmpty()) {
       notifier_.warn(this, windowTitle(), failure);
     } else {
       if (record && history_ != nullptr) {
-        history_->append(recordOf(spec, !codeLineOf(spec).empty(), std::time(nullptr)));
+        history_->append(recordOf(spec, !line.empty(), std::time(nullptr)));
         updateLastPressEntries();
       }
       tellNotice();
@@ -120,8 +129,8 @@ RunSpec TForm1::pressOf(const Category& category) {
   return spec;
 }
 
-std::string TForm1::codeLineOf(const RunSpec& spec) const {
-  if (!target_.codeLine() || whyNotCodable(spec)) return {};
+std::string TForm1::codeLineOf(const RunSpec& spec, bool wanted) {
+  if (!wanted || whyNotCodable(spec)) return {};
   return codeLine(*spec.category, runCode(spec));
 }
 
@@ -139,7 +148,7 @@ void TForm1::previewClick(const Category& category) {
     const Pressing pressing(busy_);
     const RunSpec spec = pressOf(category);
     const SeededRun seeded(state_, spec);
-    const FrozenSheets sheets(spec, runTitle(category), codeLineOf(spec));
+    const FrozenSheets sheets(spec, runTitle(category), codeLineOf(spec, target_.codeLine()));
     const QString title = QString::fromUtf8("プレビュー ― %1（%2枚）")
                               .arg(QString::fromUtf8(category.description.data(),
                                                      static_cast<qsizetype>(category.description.size())))
@@ -161,10 +170,8 @@ void TForm1::previewClick(const Category& category) {
 
 std::optional<RunRecord> TForm1::lastPressOf(const Category& button) {
   if (history_ == nullptr) return std::nullopt;
-  const std::vector<const Category*> drills = variantsOf(button);
   for (RunRecord& record : history_->read()) {
-    const auto pressed = [&record](const Category* c) { return c->id == record.category; };
-    if (pressed(&button) || std::any_of(drills.begin(), drills.end(), pressed)) return std::move(record);
+    if (pressedBy(record, button)) return std::move(record);
   }
   return std::nullopt;
 }
@@ -172,44 +179,44 @@ std::optional<RunRecord> TForm1::lastPressOf(const Category& button) {
 void TForm1::updateLastPressEntries() {
   std::vector<RunRecord> records;
   if (history_ != nullptr) records = history_->read();
-  for (const auto& [category, entry] : lastPressEntries_) {
-    const std::vector<const Category*> drills = variantsOf(*category);
-    const auto ofButton = [&](const RunRecord& record) {
-      const auto pressed = [&record](const Category* c) { return c->id == record.category; };
-      return pressed(category) || std::any_of(drills.begin(), drills.end(), pressed);
-    };
-    entry->setEnabled(std::any_of(records.begin(), records.end(), ofButton));
+  for (const auto& [button, entry] : lastPressEntries_) {
+    entry->setEnabled(std::any_of(records.begin(), records.end(),
+                                  [button](const RunRecord& record) { return pressedBy(record, *button); }));
   }
 }
 
+// Printed again as it was printed: with its code line when it had one.
 void TForm1::lastPressClick(const Category& button, bool keyOnly) {
   if (busy_) return;
   const std::optional<RunRecord> last = lastPressOf(button);
   const std::optional<RunSpec> spec = last ? specOf(*last) : std::nullopt;
   if (!spec) return;
-  printRun(*spec, keyOnly ? RunParts{.sheets = false, .key = true} : RunParts{.sheets = true, .key = spec->key});
+  printRun(*spec, keyOnly ? RunParts{.sheets = false, .key = true} : RunParts{.sheets = true, .key = spec->key},
+           last->codeLine);
 }
 
 void TForm1::historyClick() {
   if (busy_) return;
   HistoryDialog dialog(history_ != nullptr ? history_->read() : std::vector<RunRecord>{}, this);
-  if (dialog.exec() != QDialog::Accepted || !dialog.run()) return;
-  printRun(*dialog.run(), dialog.parts());
+  if (dialog.exec() != QDialog::Accepted || !dialog.chosen()) return;
+  const std::optional<RunSpec> spec = specOf(*dialog.chosen());
+  if (spec) printRun(*spec, dialog.parts(), dialog.chosen()->codeLine);
 }
 
 void TForm1::codeClick() {
   if (busy_) return;
   CodeDialog dialog(this);
   if (dialog.exec() != QDialog::Accepted || !dialog.run()) return;
-  // A run new to this computer: kept, so that its key can follow later.
-  printRun(*dialog.run(), dialog.parts(), dialog.parts().sheets);
+  // A code comes from a sheet that carried it. A run new to this computer
+  // is kept, so that its key can follow later.
+  printRun(*dialog.run(), dialog.parts(), true, dialog.parts().sheets);
 }
 
 void TForm1::tellNotice() {
   if (const QString notice = target_.takeNotice(); !notice.isEmpty()) notifier_.inform(this, windowTitle(), notice);
 }
 
-QString TForm1::printSheets(const RunSpec& spec, RunParts parts) {
+QString TForm1::printSheets(const RunSpec& spec, RunParts parts, const std::string& codeLine) {
   const WaitCursor wait;
   QString problem;
   try {
@@ -249,7 +256,7 @@ QString TForm1::printSheets(const RunSpec& spec, RunParts parts) {
   };
   run.key = key;
   run.keyGuesses = spec.keyGuesses;
-  run.codeLine = codeLineOf(spec);
+  run.codeLine = codeLine;
   run.afterKeySheet = [&](std::int32_t sheet, std::int32_t total) {
     return shown("解答 %1 / %2 枚", shownSheets + sheet, sheet, total);
   };

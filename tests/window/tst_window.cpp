@@ -935,16 +935,19 @@ void TestWindow::lastPressPrintsAgain() {
   typeInto(sheets(), QStringLiteral("2"));
   get<QCheckBox>("CheckBox1")->setChecked(true);
   target->key = true;
+  target->code = true;
   press("BitBtn21");
   const std::vector<DrawCall> first = target->recording.calls();
   QVERIFY(entryOf("BitBtn21", again)->isEnabled());
   QVERIFY(!entryOf("BitBtn10", again)->isEnabled());
 
-  // Another grid, other options, no key chosen: the reprint is the press.
+  // Another grid, other options, no key or code chosen: the reprint is the
+  // press, its code line included.
   typeInto(sheets(), QStringLiteral("1"));
   typeInto(rows(), QStringLiteral("6"));
   get<QCheckBox>("CheckBox1")->setChecked(false);
   target->key = false;
+  target->code = false;
   target->recording.clear();
   QVERIFY(choose("BitBtn21", again));
   QVERIFY(target->recording.calls() == first);
@@ -1014,6 +1017,7 @@ void TestWindow::codePrintsItsRunAndRefusesATypo() {
   typeInto(sheets(), QStringLiteral("2"));
   press("BitBtn24");
   const RunRecord pressed = newest();
+  target->code = false;  // a code comes from a sheet that carried it
   const std::string code = *codeOf(pressed);
   std::string typo = code;
   typo[0] = typo[0] == '7' ? '8' : '7';
