@@ -102,6 +102,25 @@ void readPair(Settings& s, std::string_view key, std::string_view value, std::ve
   }
 }
 
+// The command line's print: the category's set from the seed, the grid and
+// count copied as a press copies the boxes, the key after the sheets.
+AppState stateOf(const Settings& settings) {
+  AppState state(makeRandomSource(settings.seed));
+  settings.category->generate(state.problems);
+  state.rowsPerSheet = settings.rows;
+  state.columnsPerSheet = settings.columns;
+  state.sheetCount = settings.sheets;
+  return state;
+}
+
+PrintRun printRunOf(const Settings& settings) {
+  PrintRun run;
+  run.title = runTitle(*settings.category);
+  run.key = settings.key;
+  run.keyGuesses = settings.guesses.value_or(keyShowsGuesses(*settings.category));
+  return run;
+}
+
 }  // namespace
 
 Settings readFragment(std::string_view fragment, std::vector<std::string>& problems) {
@@ -147,19 +166,38 @@ std::uint64_t drawSeed() {
   return (static_cast<std::uint64_t>(device()) << 32) | device();
 }
 
-// The command line's print: the category's set from the seed, the grid and
-// count copied as a press copies the boxes, the key after the sheets.
+SetRun::SetRun(const Settings& settings, Printer& printer)
+    : state_(stateOf(settings)),
+      run_(state_, printer, settings.options, printRunOf(settings)),
+      key_(settings.key),
+      done_(run_.done()) {}
+
+void SetRun::step() {
+  if (done_) return;
+  try {
+    run_.step();
+    if (run_.done()) {
+      done_ = true;
+      run_.finish();
+    }
+  } catch (...) {
+    done_ = true;  // the run has aborted the document it had open
+    throw;
+  }
+}
+
+std::string SetRun::progress() const {
+  return (run_.inKey() ? "解答 " : "") + std::to_string(run_.sheet()) + " / " + std::to_string(run_.sheets()) + " 枚";
+}
+
+std::int32_t SetRun::value() const { return run_.inKey() ? run_.sheets() + run_.sheet() : run_.sheet(); }
+
+std::int32_t SetRun::maximum() const { return key_ ? 2 * run_.sheets() : run_.sheets(); }
+
 void drawRun(const Settings& settings, Printer& printer,
              const std::function<bool(std::int32_t, std::int32_t)>& afterSheet) {
-  AppState state(makeRandomSource(settings.seed));
-  settings.category->generate(state.problems);
-  state.rowsPerSheet = settings.rows;
-  state.columnsPerSheet = settings.columns;
-  state.sheetCount = settings.sheets;
-  PrintRun run;
-  run.title = runTitle(*settings.category);
-  run.key = settings.key;
-  run.keyGuesses = settings.guesses.value_or(keyShowsGuesses(*settings.category));
+  AppState state = stateOf(settings);
+  PrintRun run = printRunOf(settings);
   run.afterSheet = afterSheet;
   run.afterKeySheet = afterSheet;
   Button1Click(state, printer, settings.options, run);

@@ -37,7 +37,9 @@ try {
 }
 const refused = [];
 const consoleErrors = [];
-async function open(fragment = '', { touch = false } = {}) {
+// Traced, the page writes the trace of every run it shows as it makes it,
+// step by step, and hissan.trace() is that record.
+async function open(fragment = '', { touch = false, traced = true } = {}) {
   const page = await browser.newPage();
   if (touch) await page.emulate({ viewport: { width: 800, height: 700, hasTouch: true, isMobile: true }, userAgent: await browser.userAgent() });
   await page.setRequestInterception(true);
@@ -47,7 +49,11 @@ async function open(fragment = '', { touch = false } = {}) {
   });
   page.on('console', (m) => { if (m.type() === 'error') consoleErrors.push(m.text()); });
   page.on('pageerror', (e) => consoleErrors.push(String(e)));
-  await page.evaluateOnNewDocument(() => { window.printed = 0; window.print = () => { window.printed++; }; });
+  await page.evaluateOnNewDocument((t) => {
+    window.printed = 0;
+    window.print = () => { window.printed++; };
+    window.hissanTraceRuns = t;
+  }, traced);
   await page.goto(pageUrl + (fragment ? '#' + fragment : ''));
   await page.waitForFunction(() => document.documentElement.dataset.ready === '1', { timeout: 30000 });
   return page;
@@ -70,7 +76,7 @@ function desktopTrace(fragment) {
   return fs.readFileSync(out, 'utf8');
 }
 
-// ---- seeded addresses draw the desktop's drawing calls ----
+// ---- seeded addresses, made a step at a time, draw the desktop's drawing calls ----
 const TRACE_CASES = [
   'category=3/2&seed=7&sheets=2&rows=4&columns=5',
   'category=mix&seed=18446744073709551557&sheets=1&rows=3&columns=2&name=0&guides=0&illustration=0&answers=1&paper=B5',
@@ -129,17 +135,40 @@ for (const fragment of TRACE_CASES) {
   await page.close();
 }
 
-// ---- a long run shows its progress and stops at 中止, printing nothing ----
+// ---- a long run: its progress while the page stays free; 中止 drops it ----
 {
-  const page = await open();
-  await page.evaluate(() => { document.querySelector('input.box[data-key=sheets]').value = '300'; });
+  const page = await open('', { traced: false });
+  const progress = () => page.evaluate(() => ({
+    shown: !document.getElementById('progress').hidden,
+    text: document.getElementById('progress-text').textContent,
+    value: document.getElementById('progress-bar').value,
+    max: document.getElementById('progress-bar').max,
+  }));
+  await page.evaluate(() => { document.querySelector('input.box[data-key=sheets]').value = '1000'; });
   await page.click('button[data-category="2-any"]');
   await page.waitForSelector('#progress:not([hidden])', { timeout: 30000 });
+  // Each look is answered between steps: the run goes on and the page is free.
+  const seen = [];
+  for (let i = 0; i < 3; ++i) {
+    seen.push(await progress());
+    await new Promise((r) => setTimeout(r, 400));
+  }
+  check(seen.every((p) => p.shown && p.max === 1000 && p.text === `${p.value} / 1000 枚`) &&
+    seen[0].value < seen[1].value && seen[1].value < seen[2].value && seen[2].value < 1000,
+  'a 1000-sheet run shows its sheets counted while the page answers', JSON.stringify(seen));
   await page.click('#stop');
+  const stopped = await page.evaluate(() => ({
+    printed: window.printed, pages: window.hissan.pageCount(), progress: !document.getElementById('progress').hidden,
+    message: document.getElementById('message').textContent }));
   await new Promise((r) => setTimeout(r, 300));
-  const state = await page.evaluate(() => ({
-    printed: window.printed, pages: window.hissan.pageCount(), progress: !document.getElementById('progress').hidden }));
-  check(state.printed === 0 && state.pages === 0 && !state.progress, '中止 stops a run before the print dialog', JSON.stringify(state));
+  const later = await page.evaluate(() => window.hissan.pageCount());
+  check(stopped.printed === 0 && stopped.pages === 0 && later === 0 && !stopped.progress && stopped.message.includes('中止'),
+    '中止 stops the run, drops its pages and prints nothing', JSON.stringify({ ...stopped, later }));
+  // The next press makes its set whole.
+  await page.evaluate(() => { document.querySelector('input.box[data-key=sheets]').value = '2'; });
+  await page.click('button[data-category="3/2"]');
+  await page.waitForFunction(() => window.printed === 1, { timeout: 30000 });
+  check(await page.evaluate(() => window.hissan.pageCount()) === 2, 'a press after 中止 prints its 2 sheets');
   await page.close();
 }
 

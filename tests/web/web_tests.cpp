@@ -11,6 +11,7 @@
 #include "printing/trace.h"
 #include "web/panel_json.h"
 #include "web/svg_printer.h"
+#include "web/tee_printer.h"
 #include "web/web_run.h"
 
 using namespace hissan;
@@ -94,6 +95,55 @@ TEST(SvgPrinter, PagesCarryEveryDrawingCall) {
     EXPECT_EQ(count(svg, "L"), count(tracePages[i], "\"op\":\"lineTo\"")) << i;
   }
   EXPECT_EQ(printer.pages().front().title, "hissan Ⅲ÷Ⅱ 1/2");
+}
+
+// The page's run, a step at a time on its pages and a trace together, draws
+// the run taken at once: the same calls, the same pages, handed out as the
+// steps finish them; the progress counts the sheets, then the key's.
+TEST(SetRun, StepByStepDrawsTheRunTakenAtOnce) {
+  std::vector<std::string> problems;
+  const Settings s = readFragment("category=3/2-2q-k1&seed=7&sheets=3&rows=6&columns=4&key=1", problems);
+  const FontMetrics font{"f", 1000, 1160, 288};
+  SvgPrinter atOnce(s.paper->pageWidth, s.paper->pageHeight, font);
+  drawRun(s, atOnce);
+
+  SvgPrinter svg(s.paper->pageWidth, s.paper->pageHeight, font);
+  std::ostringstream trace;
+  TracePrinter tracer(trace, s.paper->pageWidth, s.paper->pageHeight);
+  TeePrinter tee(svg, tracer);
+  SetRun run(s, tee);
+  std::vector<SvgPage> pages;
+  std::vector<std::string> progress;
+  while (!run.done()) {
+    run.step();
+    progress.push_back(run.progress() + " " + std::to_string(run.value()) + "/" + std::to_string(run.maximum()));
+    for (SvgPage& page : svg.takePages()) pages.push_back(std::move(page));
+  }
+  EXPECT_EQ(trace.str(), traceOf(s));
+  ASSERT_EQ(pages.size(), atOnce.pages().size());
+  for (std::size_t i = 0; i < pages.size(); ++i) {
+    EXPECT_EQ(pages[i].title, atOnce.pages()[i].title) << i;
+    EXPECT_EQ(pages[i].svg, atOnce.pages()[i].svg) << i;
+  }
+  EXPECT_EQ(progress, (std::vector<std::string>{"1 / 3 枚 1/6", "2 / 3 枚 2/6", "3 / 3 枚 3/6", "解答 1 / 3 枚 4/6",
+                                                "解答 2 / 3 枚 5/6", "解答 3 / 3 枚 6/6"}));
+}
+
+// A run dropped in the middle of its key keeps the sheets handed out and
+// aborts the key's document: the trace ends it with an abort.
+TEST(SetRun, ARunDroppedInItsKeyAbortsTheKey) {
+  std::vector<std::string> problems;
+  const Settings s = readFragment("category=2-any&seed=3&sheets=2&key=1", problems);
+  std::ostringstream trace;
+  {
+    TracePrinter tracer(trace, s.paper->pageWidth, s.paper->pageHeight);
+    SetRun run(s, tracer);
+    for (int i = 0; i < 3; ++i) run.step();
+    EXPECT_EQ(run.progress(), "解答 1 / 2 枚");
+    EXPECT_FALSE(run.done());
+  }
+  EXPECT_EQ(count(trace.str(), "\"op\":\"end\""), 2u);
+  EXPECT_TRUE(trace.str().ends_with("{\"op\":\"abort\"}\n")) << trace.str().substr(trace.str().size() - 200);
 }
 
 TEST(SvgPrinter, AnAbortedDocumentLeavesNoPage) {
