@@ -13,6 +13,7 @@
 #include <string_view>
 #include <vector>
 
+#include "printing/grid.h"
 #include "problems/problem_table.h"
 
 namespace hissan {
@@ -37,10 +38,6 @@ bool displayAvailable();
 
 // The rows and columns of a preset of the window's list, by its caption
 // ("２０題") or its number written plainly ("20"). Throws UsageError.
-struct Grid {
-  std::int32_t rows = 0;
-  std::int32_t columns = 0;
-};
 Grid presetGrid(std::string_view caption);
 
 }  // namespace hissan

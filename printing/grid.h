@@ -17,6 +17,14 @@ struct CountRange {
   constexpr std::int32_t clamp(std::int32_t v) const { return v < minimum ? minimum : v > maximum ? maximum : v; }
 };
 
+// The rows and columns of problems on a sheet.
+struct Grid {
+  std::int32_t rows = 0;
+  std::int32_t columns = 0;
+
+  friend bool operator==(const Grid&, const Grid&) = default;
+};
+
 inline constexpr CountRange kSheetRange{1, 1000, 1};
 inline constexpr CountRange kRowRange{1, 12, 4};
 inline constexpr CountRange kColumnRange{1, 15, 5};

@@ -1,0 +1,69 @@
+// SPDX-FileCopyrightText: 2026 The hissan developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// A press written as a short code a teacher can copy from a sheet or type
+// in, e.g. "7KQ2-M4XP-9RTA-BC": everything needed to draw the same run
+// again on any computer (the category, the grid, the number of sheets, the
+// sheet's options, the key, the paper and the seed).
+//
+// Codes printed once must read the same way for ever: the category is coded
+// through a frozen list of ids (run_code.cpp) that only grows at its end,
+// and a change to how a seed makes its set starts a new format version.
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+
+#include "printing/app_state.h"
+#include "printing/grid.h"
+#include "printing/paper.h"
+#include "problems/categories.h"
+#include "problems/random_source.h"
+
+namespace hissan {
+
+struct RunSpec {
+  const Category* category = nullptr;
+  Grid grid{kRowRange.fallback, kColumnRange.fallback};
+  std::int32_t sheets = kSheetRange.fallback;
+  SheetOptions options;
+  bool key = false;
+  bool keyGuesses = false;  // the key shows the guesses to strike out
+  const Paper* paper = &kPapers[kDefaultPaper];
+  std::uint64_t seed = 0;
+
+  friend bool operator==(const RunSpec& a, const RunSpec& b);
+};
+
+// The seeds a code can carry: 0 .. kRunCodeSeeds - 1 (see run_code.cpp for
+// the bit budget).
+inline constexpr std::uint64_t kRunCodeSeeds = std::uint64_t{1} << 27;
+
+// Symbols of a code, its check symbol included; hyphens come after every
+// fourth.
+inline constexpr std::size_t kRunCodeSymbols = 14;
+
+// The code of spec, e.g. "7KQ2-M4XP-9RTA-BC". Throws std::invalid_argument
+// when spec cannot be coded: no category, a category the code's list does
+// not have, a seed outside the code's seeds, a grid, a number of sheets or
+// a paper outside their ranges.
+std::string runCode(const RunSpec& spec);
+
+// Whether spec can be coded; the reason why not otherwise.
+std::optional<std::string> whyNotCodable(const RunSpec& spec);
+
+// A code read back: the run, or why the text is no code (a symbol no code
+// has, too few or too many symbols, a check that fails, a field out of its
+// range, a later format).
+using RunCodeReading = std::variant<RunSpec, std::string>;
+
+// Reads a code as typed: case, spaces and hyphens do not matter.
+RunCodeReading readRunCode(std::string_view text);
+
+// A seed that a code can carry, drawn from random.
+std::uint64_t drawRunSeed(RandomSource& random);
+
+}  // namespace hissan
