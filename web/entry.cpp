@@ -96,6 +96,13 @@ EMSCRIPTEN_KEEPALIVE const char* hissan_title(Session* s) {
   return s->out.c_str();
 }
 
+// The code of the set, which draws it again (`hissan print --again CODE`);
+// empty before the seed is drawn, or when the set has no code.
+EMSCRIPTEN_KEEPALIVE const char* hissan_code(Session* s) {
+  s->out = hissan::web::codeOf(s->settings).value_or(std::string{});
+  return s->out.c_str();
+}
+
 // Begins the set (drawing a seed when the address had none, so that
 // hissan_fragment names it from now on), with its trace written beside the
 // pages when `traced`. The number of steps, or -1 when no category is chosen.

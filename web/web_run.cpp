@@ -5,7 +5,9 @@
 #include <charconv>
 #include <random>
 #include <sstream>
+#include <variant>
 
+#include "printing/run_code.h"
 #include "printing/sheet_print.h"
 #include "printing/trace.h"
 
@@ -66,6 +68,27 @@ bool readFlag(std::string_view value, std::string_view key, bool& into, std::vec
   return false;
 }
 
+void readCode(Settings& s, std::string_view text, std::vector<std::string>& problems) {
+  const RunCodeReading reading = readRunCode(text);
+  const RunSpec* spec = std::get_if<RunSpec>(&reading);
+  if (spec == nullptr) {
+    problems.push_back("番号「" + std::string(text) +
+                       "」は読めません。打ちまちがいがないか確かめてください（2〜9 の数字と、I・L・O をのぞく"
+                       "英字の 14 文字です）。ふだんの設定にしました。");
+    return;
+  }
+  s.category = spec->category;
+  s.seed = spec->seed;
+  s.sheets = spec->sheets;
+  s.rows = spec->grid.rows;
+  s.columns = spec->grid.columns;
+  s.options = spec->options;
+  s.key = spec->key;
+  s.guesses = spec->keyGuesses;
+  s.paper = spec->paper;
+  s.codeLine = true;
+}
+
 void readPair(Settings& s, std::string_view key, std::string_view value, std::vector<std::string>& problems) {
   if (key == "category") {
     s.category = findCategory(value);
@@ -95,6 +118,10 @@ void readPair(Settings& s, std::string_view key, std::string_view value, std::ve
   } else if (key == "guesses") {
     bool on = false;
     if (readFlag(value, key, on, problems)) s.guesses = on;
+  } else if (key == "codeline") {
+    readFlag(value, key, s.codeLine, problems);
+  } else if (key == "code") {
+    readCode(s, value, problems);
   } else if (key == "paper") {
     const Paper* p = findPaper(value);
     if (p != nullptr) s.paper = p;
@@ -158,12 +185,29 @@ std::string writeFragment(const Settings& s) {
   add("key", bit(s.key));
   if (s.guesses) add("guesses", bit(*s.guesses));
   add("paper", std::string(s.paper->name));
+  add("codeline", bit(s.codeLine));
   return out;
 }
 
 std::uint64_t drawSeed() {
   std::random_device device;
-  return (static_cast<std::uint64_t>(device()) << 32) | device();
+  const auto random = makeRandomSource((static_cast<std::uint64_t>(device()) << 32) | device());
+  return drawRunSeed(*random);
+}
+
+std::optional<std::string> codeOf(const Settings& settings) {
+  if (settings.category == nullptr || !settings.seed) return std::nullopt;
+  RunSpec spec;
+  spec.category = settings.category;
+  spec.grid = {settings.rows, settings.columns};
+  spec.sheets = settings.sheets;
+  spec.options = settings.options;
+  spec.key = settings.key;
+  spec.keyGuesses = settings.guesses.value_or(keyShowsGuesses(*settings.category));
+  spec.paper = settings.paper;
+  spec.seed = *settings.seed;
+  if (whyNotCodable(spec)) return std::nullopt;
+  return runCode(spec);
 }
 
 SetRun::SetRun(const Settings& settings, Printer& printer)

@@ -32,18 +32,26 @@ struct Settings {
   bool key = false;
   std::optional<bool> guesses;  // the key's guesses; by default for the 仮商 drills
   const Paper* paper = &kPapers[kDefaultPaper];
+  bool codeLine = false;  // the run's code at the bottom of every page
 };
 
 // The settings a fragment ("category=3/2&seed=7&rows=4", with or without
 // its "#") asks for. A key with a bad value keeps its default and adds one
-// Japanese line to `problems`; unknown keys are ignored.
+// Japanese line to `problems`; unknown keys are ignored. "code=7KQ2-…" asks
+// for the run a code stands for, with its code line on (as the command
+// line's --again); keys after it change that run.
 Settings readFragment(std::string_view fragment, std::vector<std::string>& problems);
 
 // The fragment that reproduces the settings, every key written.
 std::string writeFragment(const Settings& settings);
 
-// A seed for a press: from the browser's source of randomness.
+// A seed for a press, one that a run code carries: from the browser's
+// source of randomness.
 std::uint64_t drawSeed();
+
+// The run code of the settings (which name a seed), or none when they
+// cannot be coded (a seed from beyond the codes' seeds).
+std::optional<std::string> codeOf(const Settings& settings);
 
 // The run of `settings` (which must name a category and a seed) drawn on a
 // printer a step at a time, exactly as `hissan print` draws it: one sheet,

@@ -8,6 +8,7 @@
 #include <regex>
 #include <sstream>
 
+#include "printing/run_code.h"
 #include "printing/trace.h"
 #include "web/panel_json.h"
 #include "web/svg_printer.h"
@@ -29,7 +30,7 @@ TEST(Fragment, ReadsEveryKeyAndWritesItBack) {
   std::vector<std::string> problems;
   const Settings s = readFragment(
       "#category=3%2F2&seed=18446744073709551615&sheets=2&rows=6&columns=4&name=0&guides=0&illustration=0"
-      "&answers=1&key=1&guesses=1&paper=B4",
+      "&answers=1&key=1&guesses=1&paper=B4&codeline=1",
       problems);
   EXPECT_TRUE(problems.empty());
   ASSERT_NE(s.category, nullptr);
@@ -41,10 +42,11 @@ TEST(Fragment, ReadsEveryKeyAndWritesItBack) {
   EXPECT_FALSE(s.options.name || s.options.guides || s.options.illustration);
   EXPECT_TRUE(s.options.answers && s.key && s.guesses.value_or(false));
   EXPECT_EQ(s.paper->name, "B4");
+  EXPECT_TRUE(s.codeLine);
   const std::string written = writeFragment(s);
   EXPECT_EQ(written,
             "category=3/2&seed=18446744073709551615&sheets=2&rows=6&columns=4&name=0&guides=0&illustration=0"
-            "&answers=1&key=1&guesses=1&paper=B4");
+            "&answers=1&key=1&guesses=1&paper=B4&codeline=1");
   std::vector<std::string> again;
   EXPECT_EQ(writeFragment(readFragment(written, again)), written);
 }
@@ -63,6 +65,8 @@ TEST(Fragment, BadValuesAreToldAndKeepTheirDefaults) {
       {"seed=-1", "seed は"},
       {"guides=maybe", "guides は"},
       {"paper=A9", "用紙「A9」"},
+      {"code=2222-8V9F-QP6F-WW", "番号「2222-8V9F-QP6F-WW」は読めません"},  // its check symbol mistyped
+      {"code=2222-8V9F-QP6F", "番号「"},
   };
   for (const auto& c : cases) {
     std::vector<std::string> problems;
@@ -71,6 +75,36 @@ TEST(Fragment, BadValuesAreToldAndKeepTheirDefaults) {
     EXPECT_NE(problems[0].find(c.told), std::string::npos) << problems[0];
     EXPECT_EQ(writeFragment(s), writeFragment(Settings{})) << c.fragment;
   }
+}
+
+// A code stands for its whole run, code line on, as `hissan print --again`
+// draws it; keys after it change that run; the run's code is written back.
+TEST(Fragment, ACodeAsksForItsRun) {
+  std::vector<std::string> problems;
+  const Settings s = readFragment("code=2222-8v9f-qp6f-wv", problems);
+  EXPECT_TRUE(problems.empty());
+  EXPECT_EQ(writeFragment(s),
+            "category=3/2-2q-k9&seed=42&sheets=10&rows=8&columns=4&name=1&guides=0&illustration=1&answers=0"
+            "&key=1&guesses=1&paper=A3&codeline=1");
+  EXPECT_EQ(codeOf(s), "2222-8V9F-QP6F-WV");
+  const Settings changed = readFragment("code=2222-8V9F-QP6F-WV&sheets=2&codeline=0", problems);
+  EXPECT_EQ(changed.sheets, 2);
+  EXPECT_FALSE(changed.codeLine);
+  EXPECT_EQ(changed.seed, std::uint64_t{42});
+}
+
+// A press's seed is one a code carries; an address's seed beyond them makes
+// its set, without a code.
+TEST(Fragment, PressesDrawCodableSeeds) {
+  std::vector<std::string> problems;
+  Settings s = readFragment("category=3/2", problems);
+  for (int i = 0; i < 50; ++i) {
+    s.seed = drawSeed();
+    ASSERT_LT(*s.seed, kRunCodeSeeds);
+    EXPECT_TRUE(codeOf(s).has_value()) << *s.seed;
+  }
+  s.seed = kRunCodeSeeds;
+  EXPECT_FALSE(codeOf(s).has_value());
 }
 
 // Every call of a seeded run reaches the pages: a page per trace page, and

@@ -123,6 +123,7 @@
     parts.push('key=' + key);
     if (key === '1' && $('guesses').checked) parts.push('guesses=1');
     parts.push('paper=' + paperSelect.value);
+    parts.push('codeline=' + ($('codeline').checked ? 1 : 0));
     return parts.join('&');
   };
   const showSettings = (fragment) => {
@@ -132,6 +133,7 @@
     keyRadios.forEach((r) => { r.checked = r.value === v.key; });
     $('guesses').checked = v.guesses === '1';
     paperSelect.value = v.paper;
+    $('codeline').checked = v.codeline === '1';
     gridChanged();
   };
 
@@ -217,15 +219,22 @@
 
   // Makes the set the fragment asks for, in the preview when `preview`;
   // true when all its pages are shown.
-  const makeSet = async (fragment, preview) => {
+  // A typed code that is no code leaves the controls as they were.
+  const makeSet = async (fragment, preview, { typed = false } = {}) => {
     const problems = openSession(fragment);
     tell(problems);
     const steps = call('hissan_begin', 'number', ['number', 'number'], [session, traced]);
     // The settings as read, with the seed drawn for the set: the address names it from now on.
     const written = call('hissan_fragment', 'string', ['number'], [session]);
+    if (steps < 0 && typed) return false;
     showSettings(written);
     if (steps < 0) return false;
     history.replaceState(null, '', '#' + written);
+    // The set's code, for the teacher to note: it makes the set again.
+    const code = call('hissan_code', 'string', ['number'], [session]);
+    $('code').value = code;
+    $('preview-code').value = code ? '番号 ' + code : '';
+    $('code-shown').hidden = !code;
     setPageSize(panel.papers.find((p) => p.name === new URLSearchParams(written).get('paper')));
     $('preview-title').textContent = call('hissan_title', 'string', ['number'], [session]);
     $('pages').textContent = '';
@@ -240,6 +249,12 @@
     if (!preview) window.print();
   };
   $('preview-print').addEventListener('click', () => window.print());
+  $('code-form').addEventListener('submit', (e) => {
+    e.preventDefault();
+    if (running) return;
+    $('settings').hidden = true;
+    makeSet('code=' + encodeURIComponent($('code-input').value.trim()), true, { typed: true });
+  });
   $('preview-close').addEventListener('click', () => { stopRun(); $('preview').hidden = true; });
 
   // ---- the buttons: a press prints; the menu (right click, long press) ----
