@@ -15,6 +15,7 @@
 #include "cli/cli_internal.h"
 #include "printing/paper.h"
 #include "printing/pictures.h"
+#include "printing/run_code.h"
 #include "problems/printable_text.h"
 #include "problems/problem_file.h"
 #include "problems/random_source.h"
@@ -118,7 +119,7 @@ Without arguments hissan opens its window. The commands work without a display:
       slot,divisor,dividend,quotient,remainder. CATEGORY is an id, a button name
       or a caption (see categories). With --seed the same set comes every time.
 
-  hissan print (CATEGORY | --problems FILE) [options] [output]
+  hissan print (CATEGORY | --problems FILE | --again CODE|N) [options] [output]
       Prints sheets as the window's buttons do.
       --sheets N          sheets to print, {sheets}
       --rows R            rows of problems on a sheet, {rows}
@@ -134,6 +135,18 @@ Without arguments hissan opens its window. The commands work without a display:
                           divisors, struck out above their quotient digits
                           (default on for the 仮商 drills only)
       --seed N            repeatable problems and pictures
+      --code / --no-code  a line at the foot of every sheet and key page: the
+                          category, the run's code and the sheet's number, which
+                          print the same run again (default off; needs a category,
+                          a seed from 0 to {seeds} and a listed paper; --trace:
+                          a --page of one, e.g. 4758x6817 for A4)
+      --again CODE|N      the run of a code printed on a sheet, or of the N-th
+                          newest run of 'hissan history', exactly as it was (same
+                          sets, pictures, grid and options); only an output goes
+                          with it, and --trace takes the code's paper's page
+                          unless --page is given
+      --key-only          with --again: the run's answer key alone
+      --sheets-only       with --again: the run's sheets alone, without its key
       --problems FILE     print these problems instead of a category: CSV of
                           divisor,dividend (1 to 900 lines; divisor 2 to 9999,
                           dividend 1 to 9999999); a header line and the slot,
@@ -145,6 +158,14 @@ Without arguments hissan opens its window. The commands work without a display:
                                               and B4 are JIS B5 and B4)
       --trace FILE --page WxH                 every drawing call as JSON lines, on a
                                               page of W x H device pixels
+
+  hissan history
+      The last 50 runs printed to a printer or a PDF, newest first, one a line:
+      number (for print --again N), time, category, sheets, grid, key, and the
+      code that prints the run again (its seed when it has none; a problems
+      file run gives its file) (tab-separated). Kept in
+      $XDG_STATE_HOME/hissan/history (~/.local/state/hissan/history): a record
+      of what was printed, never a setting.
 
   hissan --help | --version | COMMAND --help
 
@@ -169,6 +190,7 @@ std::string helpText() {
   fillIn(help, "{sheets}", rangeText(kSheetRange));
   fillIn(help, "{rows}", rangeText(kRowRange));
   fillIn(help, "{columns}", rangeText(kColumnRange));
+  fillIn(help, "{seeds}", std::to_string(kRunCodeSeeds - 1));
   fillIn(help, "{papers}", paperNames("|"));  // the text after it is aligned for today's five
   const std::size_t half = 6;
   const std::string indent = "\n                          ";
@@ -273,7 +295,12 @@ int dispatch(const std::string& command, std::vector<std::string> rest) {
   }
   if (command == "generate") return generate(rest);
   if (command == "print") return cli::printCommand(std::move(rest));
-  throw UsageError("unknown command '" + command + "'; commands: categories, pictures, generate, print, --help, --version");
+  if (command == "history") {
+    noArguments();
+    return writeOutput(cli::historyListing());
+  }
+  throw UsageError("unknown command '" + command +
+                   "'; commands: categories, pictures, generate, print, history, --help, --version");
 }
 
 }  // namespace

@@ -48,5 +48,8 @@ std::string presetNames(std::size_t from, std::size_t to);
 std::string presetNumbers();
 
 int printCommand(std::vector<std::string> args);
+// The history, newest first, a record a line: number, time, category,
+// sheets, grid, key, and its code (else its seed, or its problems file).
+std::string historyListing();
 
 }  // namespace hissan::cli

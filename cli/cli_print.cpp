@@ -4,6 +4,8 @@
 
 #include <csignal>
 #include <cstdlib>
+#include <ctime>
+#include <optional>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -16,10 +18,13 @@
 #include "cli/print_request.h"
 #include "cli/qt_session.h"
 #include "output/checked_file.h"
+#include "output/history.h"
 #include "problems/printable_text.h"
 #include "problems/problem_file.h"
 #include "printing/grid.h"
 #include "printing/app_state.h"
+#include "printing/key_only_printer.h"
+#include "printing/run_code.h"
 #include "printing/sheet_print.h"
 #include "printing/trace.h"
 #include "output/qt_printer.h"
@@ -137,20 +142,46 @@ class TraceTarget final : public PrintTarget {
   std::unique_ptr<TracePrinter> printer_;
 };
 
+// A target whose runs print their answer key alone (key_only_printer.h).
+class KeyOnlyTarget final : public PrintTarget {
+ public:
+  explicit KeyOnlyTarget(PrintTarget& target) : target_(target) {}
+  QString preflight() override { return target_.preflight(); }
+  Printer& beginRun() override { return printer_.emplace(target_.beginRun()); }
+  void finishRun(bool completed) override {
+    printer_.reset();
+    target_.finishRun(completed);
+  }
+
+ private:
+  PrintTarget& target_;
+  std::optional<KeyOnlyPrinter> printer_;
+};
+
+// How a run ended, for the history: whether anything was printed.
+struct RunEnd {
+  int status = kExitOk;
+  bool printed = false;
+};
+
 // The run on target: stopped by a signal, it leaves nothing (as far as the
 // target can take it back) and says so.
-int runThrough(PrintTarget& target, AppState& state, const PrintRequest& r, PrintRun run,
-               const Interrupts& interrupts) {
+RunEnd runThrough(PrintTarget& target, AppState& state, const PrintRequest& r, PrintRun run,
+                  const Interrupts& interrupts) {
   std::int32_t done = 0;
   watchRun(run, interrupts, done);
+  KeyOnlyTarget keyOnly(target);
+  PrintTarget& on = r.part == RunPart::KeyOnly ? keyOnly : target;
   try {
-    if (!printThrough(target, state, r.options, run, StoppedRun::Discard)) {
-      return interrupted(interrupts.signal(), r, done, state.sheetCount);
+    if (!printThrough(on, state, r.options, run, StoppedRun::Discard)) {
+      // A printer keeps the sheets it was sent; a file is left as it was.
+      const bool toPrinter = r.output == Output::Printer || r.output == Output::DefaultPrinter;
+      return {interrupted(interrupts.signal(), r, done, state.sheetCount), toPrinter && done > 0};
     }
   } catch (const std::exception& e) {
-    return failed(e.what());
+    return {failed(e.what()), false};
   }
-  return kExitOk;
+  return {kExitOk, true};
 }
 
 PrintDestination destinationFor(const PrintRequest& r) {
@@ -166,7 +197,7 @@ PrintDestination destinationFor(const PrintRequest& r) {
   return d;
 }
 
-int printWithQt(const PrintRequest& r, AppState& state, const PrintRun& run, const Interrupts& interrupts) {
+RunEnd printWithQt(const PrintRequest& r, AppState& state, const PrintRun& run, const Interrupts& interrupts) {
   QtSession qt;
   const PrintDestination destination = destinationFor(r);
   TForm2 store;
@@ -177,33 +208,52 @@ int printWithQt(const PrintRequest& r, AppState& state, const PrintRun& run, con
     if (problem->kind == PrintFailure::Kind::UnknownPrinter && r.output == Output::Printer) {
       throw UsageError("unknown printer '" + r.target + "'; " + knownPrintersText(*problem));
     }
-    return failed(englishMessage(*problem));
+    return {failed(englishMessage(*problem)), false};
   }
   qt.fontsReady();
   return runThrough(target, state, r, run, interrupts);
 }
 
+// A print to a printer or a PDF file is kept in the history once it printed
+// anything; a trace is a developer's tool and is not.
+void record(const PrintRequest& r, const RunSpec& spec, const RunEnd& end) {
+  if (!end.printed || r.output == Output::Trace) return;
+  RunRecord record = recordOf(spec, r.code, static_cast<std::int64_t>(std::time(nullptr)));
+  if (r.category == nullptr) {
+    record.problemsFile = std::filesystem::absolute(r.problemsFile).lexically_normal().string();
+  }
+  HistoryStore().append(record);
+}
+
 }  // namespace
 
 int printCommand(std::vector<std::string> args) {
-  const PrintRequest r = readPrintRequest(std::move(args));
-  AppState state(makeRandomSource(r.seed));
+  PrintRequest r = readPrintRequest(std::move(args));
+  // Every run is seeded, so that the history can print it again; a seed of
+  // the code's space, so that it can also be coded.
+  if (!r.seed) r.seed = drawRunSeed(*makeClockRandomSource());
+  const RunSpec spec = runSpecOf(r);
+  AppState state(makeSeededRandomSource(*r.seed));
   loadProblems(r, state);
   state.rowsPerSheet = r.grid.rows;
   state.columnsPerSheet = r.grid.columns;
   state.sheetCount = r.sheets;
   PrintRun run;
   run.title = titleOf(r);
-  run.key = r.key;
-  run.keyGuesses = r.guesses.value_or(r.category != nullptr && keyShowsGuesses(*r.category));
+  run.key = r.part == RunPart::Whole ? r.key : r.part == RunPart::KeyOnly;
+  run.keyGuesses = spec.keyGuesses;
   ProgressLine progress(std::cerr, stderrIsTerminal(), progressDelay());
   run.afterSheet = progress.after(std::move(run.afterSheet));
   const Interrupts interrupts;
+  RunEnd end;
   if (r.output == Output::Trace) {
     TraceTarget target(r.target, r.pageSize);
-    return runThrough(target, state, r, run, interrupts);
+    end = runThrough(target, state, r, run, interrupts);
+  } else {
+    end = printWithQt(r, state, run, interrupts);
   }
-  return printWithQt(r, state, run, interrupts);
+  record(r, spec, end);
+  return end.status;
 }
 
 }  // namespace hissan::cli

@@ -42,11 +42,44 @@ bool valueOption(PrintRequest& r, Arguments& a, const std::string& word) {
   else if (word == "--trace") setOutput(r, Output::Trace, word, a.value(word));
   else if (word == "--paper") r.paper = a.value(word);
   else if (word == "--page") r.page = a.value(word);
+  else if (word == "--again") r.again = a.value(word);
   else return false;
   return true;
 }
 
+// Whether word says what run to print, which --again takes from its code or
+// record instead.
+bool choosesRun(const std::string& word) {
+  static constexpr std::string_view kValues[] = {"--sheets", "--rows", "--columns", "--preset",
+                                                 "--seed",   "--problems", "--paper"};
+  static constexpr std::string_view kFlags[] = {"name", "guides", "illustration", "answers", "key", "guesses", "code"};
+  for (const std::string_view v : kValues) {
+    if (word == v) return true;
+  }
+  for (const std::string_view f : kFlags) {
+    if (word == "--" + std::string(f) || word == "--no-" + std::string(f)) return true;
+  }
+  return !word.starts_with("--");  // a category
+}
+
+void setPart(PrintRequest& r, RunPart part) {
+  if (r.part != RunPart::Whole && r.part != part) throw UsageError("give --key-only or --sheets-only, not both");
+  r.part = part;
+}
+
+void checkAgain(const PrintRequest& r, const std::string& runWord) {
+  if (!r.again) {
+    if (r.part != RunPart::Whole) throw UsageError("--key-only and --sheets-only go with --again CODE|N");
+    return;
+  }
+  if (!runWord.empty()) {
+    throw UsageError("--again prints the run of its code or record as it was; '" + runWord +
+                     "' cannot go with it (only the output options can)");
+  }
+}
+
 void checkCombination(const PrintRequest& r) {
+  if (r.again) return;  // the run comes from the code or the record
   if (r.category == nullptr && r.problemsFile.empty()) {
     throw UsageError("print needs a category or --problems FILE (see hissan --help)");
   }
@@ -62,14 +95,20 @@ void checkCombination(const PrintRequest& r) {
 PrintRequest parsePrint(std::vector<std::string> args) {
   PrintRequest r;
   Arguments a(std::move(args));
+  std::string runWord;  // the first word that chooses the run
   while (!a.done()) {
     const std::string word = a.take();
+    if (runWord.empty() && choosesRun(word)) runWord = word;
     if (valueOption(r, a, word)) continue;
     if (word.starts_with("--")) {
       a.noValue(word);
       if (flag(word, "name", r.options.name) || flag(word, "guides", r.options.guides) ||
           flag(word, "illustration", r.options.illustration) || flag(word, "answers", r.options.answers) ||
-          flag(word, "key", r.key)) {
+          flag(word, "key", r.key) || flag(word, "code", r.code)) {
+        continue;
+      }
+      if (word == "--key-only" || word == "--sheets-only") {
+        setPart(r, word == "--key-only" ? RunPart::KeyOnly : RunPart::SheetsOnly);
         continue;
       }
       if (bool on = false; flag(word, "guesses", on)) {
@@ -81,8 +120,47 @@ PrintRequest parsePrint(std::vector<std::string> args) {
     if (r.category != nullptr) throw UsageError("print takes one category, got a second: '" + word + "'");
     r.category = &lookUpCategory(word);
   }
+  checkAgain(r, runWord);
   checkCombination(r);
   return r;
+}
+
+// The request takes the run of --again: its category, grid, options, seed
+// and paper, and whether its sheets carried their code.
+void takeAgainRun(PrintRequest& r) {
+  const auto [spec, codeLine] = againRun(*r.again);
+  r.category = spec.category;
+  r.grid = spec.grid;
+  r.sheets = spec.sheets;
+  r.options = spec.options;
+  r.key = spec.key;
+  r.guesses = spec.keyGuesses;
+  r.seed = spec.seed;
+  r.code = codeLine;
+  r.againPaper = spec.paper;
+  if (r.output == Output::Pdf) r.paper = std::string(spec.paper->name);
+  if (r.output == Output::Trace && !r.page) {
+    r.page = std::to_string(spec.paper->pageWidth) + "x" + std::to_string(spec.paper->pageHeight);
+  }
+}
+
+// A code names a listed paper, a category and a seed of its space.
+void checkCodable(const PrintRequest& r) {
+  if (!r.code) return;
+  if (r.category == nullptr) throw UsageError("--code needs a category; a problems file run has no code");
+  if (paperOf(r) == nullptr) {
+    std::string pages;
+    for (const Paper& p : kPapers) {
+      pages += (pages.empty() ? "" : ", ") + std::string(p.name) + " " + std::to_string(p.pageWidth) + "x" +
+               std::to_string(p.pageHeight);
+    }
+    throw UsageError("--code needs the page of a listed paper, which a code names; --page " + *r.page +
+                     " is none of them (" + pages + ")");
+  }
+  if (r.seed && *r.seed >= kRunCodeSeeds) {
+    throw UsageError("--code needs a seed from 0 to " + std::to_string(kRunCodeSeeds - 1) +
+                     ", which a code carries, not " + std::to_string(*r.seed));
+  }
 }
 
 QPageSize paperSize(const std::string& name) {
@@ -117,6 +195,7 @@ void checkWritable(const std::string& file, const std::string& option) {
 
 PrintRequest readPrintRequest(std::vector<std::string> args) {
   PrintRequest r = parsePrint(std::move(args));
+  if (r.again) takeAgainRun(r);
   if (r.output == Output::Pdf) {
     r.paperSize = paperSize(r.paper.value_or(std::string(kPapers[kDefaultPaper].name)));
     checkWritable(r.target, "--pdf");
@@ -125,7 +204,34 @@ PrintRequest readPrintRequest(std::vector<std::string> args) {
     r.pageSize = pageSize(*r.page);
     checkWritable(r.target, "--trace");
   }
+  checkCodable(r);
   return r;
+}
+
+const Paper* paperOf(const PrintRequest& r) {
+  if (r.againPaper != nullptr) return r.againPaper;
+  switch (r.output) {
+    case Output::Pdf: return findPaper(r.paper.value_or(std::string(kPapers[kDefaultPaper].name)));
+    case Output::Trace:
+      for (const Paper& p : kPapers) {
+        if (p.pageWidth == r.pageSize.width && p.pageHeight == r.pageSize.height) return &p;
+      }
+      return nullptr;
+    case Output::DefaultPrinter:
+    case Output::Printer: break;
+  }
+  return &kPapers[kDefaultPaper];
+}
+
+RunSpec runSpecOf(const PrintRequest& r) {
+  return RunSpec{r.category,
+                 r.grid,
+                 r.sheets,
+                 r.options,
+                 r.key,
+                 r.guesses.value_or(r.category != nullptr && keyShowsGuesses(*r.category)),
+                 paperOf(r),
+                 r.seed.value_or(0)};
 }
 
 }  // namespace hissan::cli

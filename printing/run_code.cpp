@@ -74,7 +74,9 @@ std::uint64_t weightedSum(const std::array<std::uint64_t, kRunCodeSymbols>& digi
   return sum % kBase;
 }
 
-constexpr std::uint64_t field(std::uint64_t bits, Field f) { return (bits >> f.shift) & ((std::uint64_t{1} << f.bits) - 1); }
+constexpr std::uint64_t field(std::uint64_t bits, Field f) {
+  return (bits >> f.shift) & ((std::uint64_t{1} << f.bits) - 1);
+}
 constexpr std::uint64_t put(std::uint64_t value, Field f) { return value << f.shift; }
 
 std::optional<std::size_t> categoryIndex(const Category& category) {
@@ -188,7 +190,9 @@ RunCodeReading readRunCode(std::string_view text) {
   if (count < kRunCodeSymbols) {
     return "it has " + std::to_string(count) + " symbols, a code has " + std::to_string(kRunCodeSymbols);
   }
-  if (weightedSum(digits, kRunCodeSymbols) != 0) return "it does not check out (a symbol mistyped or swapped?)";
+  if (weightedSum(digits, kRunCodeSymbols) != 0) {
+    return "its check symbol does not match (a symbol mistyped, or two swapped?)";
+  }
   std::uint64_t bits = 0;
   for (std::size_t i = 0; i < kDataSymbols; ++i) {
     if (bits > (std::numeric_limits<std::uint64_t>::max() - digits[i]) / kBase) return "it is no code of hissan";

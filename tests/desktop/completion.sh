@@ -24,14 +24,15 @@ expect() {
   [[ "$got" == "$expected" ]] || fail "$what: got '$got', expected '$expected'"
 }
 
-expect "the commands" "--help --version categories generate help pictures print " ""
+expect "the commands" "--help --version categories generate help history pictures print " ""
 expect "a command by its start" "pictures print " p
-expect "help names the commands" "categories generate pictures print " help ""
+expect "help names the commands" "categories generate history pictures print " help ""
 expect "print's options by their start" "--page --paper " print 3/2 --pa
 expect "generate's options" "--help --seed " generate 3/2 --
 expect "the papers" "A3 A4 B4 B5 Letter " print 3/2 --pdf x.pdf --paper ""
 expect "the presets by number" "20 24 " print 3/2 --preset 2
 expect "a count is not guessed" "" print 3/2 --sheets ""
+expect "nor a code" "" print --again ""
 ids="$("$hissan" categories | cut -f1 | sort | tr '\n' ' ')"
 expect "the category ids" "$ids" print ""
 expect "ids by their start" "4/1 4/2 4/3 " generate 4/

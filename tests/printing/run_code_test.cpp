@@ -53,7 +53,8 @@ std::string codeOfBits(std::uint64_t bits) {
 
 // The bits of the code "3/2" 4x5, 1 sheet, name and guides and picture, A4,
 // seed 0 (the first golden code); a test changes one field of it.
-constexpr std::uint64_t kPlainBits = 1 | (24ULL << 3) | (3ULL << 10) | (4ULL << 14) | (1ULL << 28) | (1ULL << 30) | (1ULL << 31);
+constexpr std::uint64_t kPlainBits =
+    1 | (24ULL << 3) | (3ULL << 10) | (4ULL << 14) | (1ULL << 28) | (1ULL << 30) | (1ULL << 31);
 
 // Codes printed by this format must read the same in every later version
 // of the program: these were written down once and are never to change.
@@ -191,7 +192,7 @@ TEST(RunCode, ReadsAsTypedAndSaysWhyNot) {
       {"2222-225X-WREG-SO", "'O' is not in a code"},
       {"2222-225X-wreg-sl", "'l' is not in a code"},
       {"2222-225X-WREG-Sá", "a character is not in a code"},
-      {"2222-225X-WREG-SX", "does not check out"},
+      {"2222-225X-WREG-SX", "check symbol does not match"},
   };
   for (const Bad& b : bad) {
     const RunCodeReading reading = readRunCode(b.text);
@@ -228,7 +229,8 @@ TEST(RunCode, RefusesFieldsOutOfRange) {
   const std::string past = "ZZZZ-ZZZZ-ZZZZ-Z" + std::string(1, kAlphabet[(31 - (91 * 30) % 31) % 31 * 20 % 31]);
   const RunCodeReading reading = readRunCode(past);
   ASSERT_TRUE(std::holds_alternative<std::string>(reading));
-  EXPECT_NE(std::get<std::string>(reading).find("no code of hissan"), std::string::npos) << std::get<std::string>(reading);
+  const std::string why = std::get<std::string>(reading);
+  EXPECT_NE(why.find("no code of hissan"), std::string::npos) << why;
 }
 
 // Every category has its place in the codes' frozen list: one added to the
