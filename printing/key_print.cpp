@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "printing/code_line.h"
 #include "printing/digit_drawing.h"
 #include "printing/problem_drawing.h"
 #include "printing/sheet_layout.h"
@@ -99,12 +100,15 @@ void drawKeyCell(AppState& state, DrawingSurface& surface, const KeyLayout& layo
 
 void printKeySheet(AppState& state, Printer& printer, bool answerStrip, const KeyRun& run, std::int32_t sheet,
                    std::int32_t sheets) {
-  const SheetMetrics metrics = computeSheetMetrics(state, printer.pageWidth(), printer.pageHeight(), answerStrip);
+  // The sheet's grid on the page the sheet was laid out on.
+  const CodeLineBand band = codeLineBand(run.codeLine, printer.pageHeight(), printer.resolution());
+  const SheetMetrics metrics = computeSheetMetrics(state, printer.pageWidth(), band.layoutHeight, answerStrip);
   const std::vector<KeyCell> cells = keyCells(state, metrics, sheet, run.guesses);
   const KeyLayout layout = layoutKey(metrics, cells, printer.resolution());
   for (std::int32_t page = 1; page <= layout.pages; ++page) {
     if (sheet > 1 || page > 1) printer.newPage();
     drawKeyPage(state, printer, layout, cells, keyHeading(run.title, sheet, sheets, layout, page), page);
+    drawCodeLine(printer.canvas(), band, layout.left, codeLineText(run.codeLine, sheet, sheets));
   }
 }
 

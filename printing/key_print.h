@@ -20,6 +20,9 @@ struct KeyRun {
   // The first guesses to strike out beside the quotient digits of two-digit
   // divisors (guesses.h).
   bool guesses = false;
+  // The run's code line (code_line.h) at the bottom of every page, with the
+  // number of the sheet the page answers; empty for none.
+  std::string codeLine;
 };
 
 // The heading of a key page: "解答　hissan Ⅲ÷Ⅱ 1/2", and on a sheet split

@@ -12,6 +12,7 @@ SheetRun::SheetRun(AppState& state, Printer& printer, const SheetOptions& option
       printer_(printer),
       options_(options),
       title_(run.title),
+      codeLine_(run.codeLine),
       key_(run.key),
       keyGuesses_(run.keyGuesses),
       sheets_(state.sheetCount),
@@ -40,7 +41,7 @@ void SheetRun::step() {
   inKey_ = stage_ == Stage::Key;
   try {
     if (!inKey_) {
-      printSheet(state_, printer_, options_, title_, sheet_, sheets_);
+      printSheet(state_, printer_, options_, title_, sheet_, sheets_, codeLine_);
       if (sheet_ == sheets_ && !key_) stage_ = Stage::Done;
       return;
     }
@@ -48,7 +49,7 @@ void SheetRun::step() {
       printer_.beginDoc(DocumentTitle{title_ + " 解答"});
       keyOpen_ = true;
     }
-    printKeySheet(state_, printer_, options_.answers, KeyRun{title_, keyGuesses_}, sheet_, sheets_);
+    printKeySheet(state_, printer_, options_.answers, KeyRun{title_, keyGuesses_, codeLine_}, sheet_, sheets_);
   } catch (...) {
     stage_ = Stage::Done;  // printSheet has aborted its own document
     if (keyOpen_) abortKey();

@@ -25,6 +25,10 @@ struct PrintRun {
   // (key_print.h); afterKeySheet is called after each sheet's key pages.
   bool key = false;
   bool keyGuesses = false;  // the key shows the guesses to strike out
+  // The run's category and code ("Ⅲ÷Ⅱ  7KQ2-M4XP-9RTA-B"), printed with the
+  // sheet's number at the bottom of every sheet and key page (code_line.h);
+  // empty: no line, and the pages are as they always were.
+  std::string codeLine;
   std::function<bool(std::int32_t sheet, std::int32_t sheets)> afterKeySheet;
 };
 
@@ -62,6 +66,7 @@ class SheetRun {
   Printer& printer_;
   SheetOptions options_;
   std::string title_;
+  std::string codeLine_;
   bool key_;
   bool keyGuesses_;
   std::int32_t sheets_;

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "printing/sheet_print.h"
 
+#include "printing/code_line.h"
 #include "printing/illustration.h"
 #include "printing/pictures.h"
 #include "printing/problem_drawing.h"
@@ -58,10 +59,13 @@ std::string answerText(const DivisionProblem& problem) {
 }
 
 void printSheet(AppState& state, Printer& printer, const SheetOptions& options, const std::string& title,
-                std::int32_t sheet, std::int32_t sheets) {
-  const SheetMetrics metrics = computeSheetMetrics(state, printer.pageWidth(), printer.pageHeight(), options.answers);
-  printDocument(printer, DocumentTitle{title, sheet, sheets},
-                [&] { drawSheet(state, printer.canvas(), metrics, options, sheet); });
+                std::int32_t sheet, std::int32_t sheets, const std::string& codeLine) {
+  const CodeLineBand band = codeLineBand(codeLine, printer.pageHeight(), printer.resolution());
+  const SheetMetrics metrics = computeSheetMetrics(state, printer.pageWidth(), band.layoutHeight, options.answers);
+  printDocument(printer, DocumentTitle{title, sheet, sheets}, [&] {
+    drawSheet(state, printer.canvas(), metrics, options, sheet);
+    drawCodeLine(printer.canvas(), band, metrics.margin, codeLineText(codeLine, sheet, sheets));
+  });
 }
 
 }  // namespace hissan

@@ -35,7 +35,9 @@ std::string answerText(const DivisionProblem& problem);
 // computeSheetMetrics (which clamps the grid in `state`) before the document
 // begins. Anything thrown while the document is open (a PrintError from the
 // printer, above all) aborts it and propagates. A whole run: print_run.h.
+// A codeLine (code_line.h) stands at the bottom edge with the sheet's number,
+// the sheet laid out above it; an empty one changes nothing.
 void printSheet(AppState& state, Printer& printer, const SheetOptions& options, const std::string& title,
-                std::int32_t sheet, std::int32_t sheets);
+                std::int32_t sheet, std::int32_t sheets, const std::string& codeLine = {});
 
 }  // namespace hissan
