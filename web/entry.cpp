@@ -109,6 +109,10 @@ EMSCRIPTEN_KEEPALIVE const char* hissan_code(Session* s) {
 EMSCRIPTEN_KEEPALIVE int hissan_begin(Session* s, int traced) {
   if (s->settings.category == nullptr) return -1;
   if (!s->settings.seed) s->settings.seed = hissan::web::drawSeed();
+  if (s->settings.codeLine && !hissan::web::codeOf(s->settings)) {
+    s->problems.push_back("seed " + std::to_string(*s->settings.seed) +
+                          " の組には番号がつけられないので、用紙に番号は印刷しません。");
+  }
   s->making.reset();
   s->traced = false;
   s->failure.clear();

@@ -7,6 +7,7 @@
 #include <sstream>
 #include <variant>
 
+#include "printing/code_line.h"
 #include "printing/run_code.h"
 #include "printing/sheet_print.h"
 #include "printing/trace.h"
@@ -145,6 +146,9 @@ PrintRun printRunOf(const Settings& settings) {
   run.title = runTitle(*settings.category);
   run.key = settings.key;
   run.keyGuesses = settings.guesses.value_or(keyShowsGuesses(*settings.category));
+  if (settings.codeLine) {
+    if (const auto code = codeOf(settings)) run.codeLine = codeLine(*settings.category, *code);
+  }
   return run;
 }
 

@@ -67,13 +67,17 @@ function desktopArgs(fragment) {
   for (const key of ['name', 'guides', 'illustration', 'answers', 'key', 'guesses']) {
     if (v[key] !== undefined) args.push((v[key] === '1' ? '--' : '--no-') + key);
   }
+  if (v.codeline === '1') args.push('--code');
   return { args, paper: v.paper || 'A4' };
 }
-function desktopTrace(fragment) {
-  const { args, paper } = desktopArgs(fragment);
+function traceOf(args, paper) {
   const out = path.join(work, 'desktop.trace');
   execFileSync(hissan, [...args, '--trace', out, '--page', PAGES[paper]], { stdio: ['ignore', 'ignore', 'inherit'] });
   return fs.readFileSync(out, 'utf8');
+}
+function desktopTrace(fragment) {
+  const { args, paper } = desktopArgs(fragment);
+  return traceOf(args, paper);
 }
 
 // ---- seeded addresses, made a step at a time, draw the desktop's drawing calls ----
@@ -122,16 +126,25 @@ for (const fragment of TRACE_CASES) {
   await page.click('input.box[data-key=rows]');
   check(await box('sheets') === '1', 'sheets 0 becomes 1 when the box is left', await box('sheets'));
 
-  // A press makes the set of the boxes and opens the print dialog.
+  // A press makes the set of the boxes and opens the print dialog; with
+  // 用紙に番号を印刷する ticked, its code at the foot of every page.
   await type('rows', '3');
   await type('columns', '2');
   await type('sheets', '3');
+  await page.click('#open-settings');
+  await page.click('#codeline');
+  await page.click('#settings-close');
   await page.click('button[data-category="2-any"]');
   await page.waitForFunction(() => window.printed === 1, { timeout: 30000 });
   const fragment = await page.evaluate(() => location.hash.slice(1));
   check(await page.evaluate(() => window.hissan.pageCount()) === 3, 'a press of 3 sheets lays out 3 pages');
-  check(/category=2-any&seed=\d+&sheets=3&rows=3&columns=2/.test(fragment), 'a press writes its set into the address', fragment);
-  check(await page.evaluate(() => window.hissan.trace()) === desktopTrace(fragment), 'the pressed set is the desktop\'s for its address');
+  check(/category=2-any&seed=\d+&sheets=3&rows=3&columns=2.*&codeline=1$/.test(fragment), 'a press writes its set into the address', fragment);
+  const trace = await page.evaluate(() => window.hissan.trace());
+  check(trace === desktopTrace(fragment), 'the pressed set is the desktop\'s for its address');
+  const code = await page.$eval('#code', (c) => (c.closest('[hidden]') ? '' : c.value));
+  check(/^[2-9A-HJKMNP-Z]{4}-[2-9A-HJKMNP-Z]{4}-[2-9A-HJKMNP-Z]{4}-[2-9A-HJKMNP-Z]{2}$/.test(code) && trace.includes(code),
+    'a press shows the code its pages carry', code);
+  check(code !== '' && trace === traceOf(['print', '--again', code], 'A4'), 'the shown code prints the pressed set again', code);
   await page.close();
 }
 
@@ -194,6 +207,33 @@ for (const fragment of TRACE_CASES) {
   check(touchItems[0] === 'プレビュー' && touchItems.length === 4, 'a long press on Ⅱ÷Ⅱ opens its menu', touchItems.join('|'));
   check(await touch.evaluate(() => window.printed) === 0, 'a long press does not print');
   await touch.close();
+}
+
+// ---- a code: its run as `hissan print --again CODE` draws it, or a Japanese message ----
+for (const code of ['2222-36RN-3V6N-KA', '2222-8V9F-QP6F-WV']) {
+  const page = await open('code=' + code);
+  const paper = new URLSearchParams(await page.evaluate(() => location.hash.slice(1))).get('paper');
+  const trace = await page.evaluate(() => window.hissan.trace());
+  check(trace.length > 0 && trace === traceOf(['print', '--again', code], paper), `#code=${code} draws the run of --again`,
+    `${trace.split('\n').length} lines`);
+  check(await page.$eval('#code', (c) => c.value) === code && await page.evaluate(() => window.printed) === 0,
+    `#code=${code} shows the set and its code without printing`);
+  await page.close();
+}
+{
+  const page = await open('code=2222-36RN-3V6N-KB');  // the check symbol mistyped
+  const message = await page.$eval('#message', (m) => (m.hidden ? '' : m.textContent));
+  check(message.includes('番号「2222-36RN-3V6N-KB」は読めません'), 'a mistyped code is told in Japanese', message);
+  check(await page.evaluate(() => window.hissan.pageCount()) === 0 && await page.$eval('input.box[data-key=sheets]', (b) => b.value) === '1',
+    'a mistyped code makes nothing and keeps the defaults');
+  // Typed into the settings, a good code shows its set; a bad one changes nothing.
+  await page.click('#open-settings');
+  await page.type('#code-input', '2222 36rn 3v6n ka');
+  await page.click('#code-form button');
+  await page.waitForFunction(() => window.hissan.pageCount() === 7, { timeout: 30000 });
+  check(await page.evaluate(() => !document.getElementById('preview').hidden && window.printed === 0),
+    'a typed code shows its 7 sheets in the preview');
+  await page.close();
 }
 
 // ---- a bad address: a Japanese message, defaults, nothing thrown ----

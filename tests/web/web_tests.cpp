@@ -87,10 +87,15 @@ TEST(Fragment, ACodeAsksForItsRun) {
             "category=3/2-2q-k9&seed=42&sheets=10&rows=8&columns=4&name=1&guides=0&illustration=1&answers=0"
             "&key=1&guesses=1&paper=A3&codeline=1");
   EXPECT_EQ(codeOf(s), "2222-8V9F-QP6F-WV");
-  const Settings changed = readFragment("code=2222-8V9F-QP6F-WV&sheets=2&codeline=0", problems);
-  EXPECT_EQ(changed.sheets, 2);
-  EXPECT_FALSE(changed.codeLine);
-  EXPECT_EQ(changed.seed, std::uint64_t{42});
+  const Settings one = readFragment("code=2222-8V9F-QP6F-WV&sheets=1", problems);
+  EXPECT_EQ(one.sheets, 1);
+  EXPECT_EQ(one.seed, std::uint64_t{42});
+  // The line carries the code of the run drawn, which now has one sheet.
+  EXPECT_NE(traceOf(one).find(codeOf(one).value_or("?")), std::string::npos);
+  const Settings without = readFragment("code=2222-8V9F-QP6F-WV&sheets=1&codeline=0", problems);
+  EXPECT_FALSE(without.codeLine);
+  EXPECT_EQ(traceOf(without).find(codeOf(without).value_or("?")), std::string::npos);
+  EXPECT_TRUE(problems.empty());
 }
 
 // A press's seed is one a code carries; an address's seed beyond them makes

@@ -167,7 +167,6 @@
   const openSession = (fragment) => {
     if (session) call('hissan_close', null, ['number'], [session]);
     session = call('hissan_open', 'number', ['string'], [fragment]);
-    return call('hissan_problems', 'string', ['number'], [session]).trim();
   };
   // Another task at once: no timer, which a browser slows down in a tab
   // left in the background.
@@ -221,9 +220,9 @@
   // true when all its pages are shown.
   // A typed code that is no code leaves the controls as they were.
   const makeSet = async (fragment, preview, { typed = false } = {}) => {
-    const problems = openSession(fragment);
-    tell(problems);
+    openSession(fragment);
     const steps = call('hissan_begin', 'number', ['number', 'number'], [session, traced]);
+    tell(call('hissan_problems', 'string', ['number'], [session]).trim());
     // The settings as read, with the seed drawn for the set: the address names it from now on.
     const written = call('hissan_fragment', 'string', ['number'], [session]);
     if (steps < 0 && typed) return false;
