@@ -59,7 +59,7 @@ std::pair<RunSpec, bool> againRun(const std::string& codeOrNumber) {
   const RunCodeReading reading = readRunCode(codeOrNumber);
   if (const auto* why = std::get_if<std::string>(&reading)) {
     throw UsageError("the code '" + codeOrNumber + "' does not check out: " + *why +
-                     "; give it as printed on the sheet, e.g. 7KQ2-M4XP-9RTA-BC, or a number from hissan history");
+                     "; give it as printed on the sheet, e.g. HB6A-DU2F-X879-8Q, or a number from hissan history");
   }
   // A code on a sheet means the sheets carried it.
   return {std::get<RunSpec>(reading), true};

@@ -23,6 +23,7 @@
 #include "problems/problem_file.h"
 #include "printing/grid.h"
 #include "printing/app_state.h"
+#include "printing/code_line.h"
 #include "printing/key_only_printer.h"
 #include "printing/run_code.h"
 #include "printing/sheet_print.h"
@@ -242,6 +243,7 @@ int printCommand(std::vector<std::string> args) {
   run.title = titleOf(r);
   run.key = r.part == RunPart::Whole ? r.key : r.part == RunPart::KeyOnly;
   run.keyGuesses = spec.keyGuesses;
+  if (r.code) run.codeLine = codeLine(*r.category, runCode(spec));
   ProgressLine progress(std::cerr, stderrIsTerminal(), progressDelay());
   run.afterSheet = progress.after(std::move(run.afterSheet));
   const Interrupts interrupts;

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A press written as a short code a teacher can copy from a sheet or type
-// in, e.g. "7KQ2-M4XP-9RTA-BC": everything needed to draw the same run
+// in, e.g. "HB6A-DU2F-X879-8Q": everything needed to draw the same run
 // again on any computer (the category, the grid, the number of sheets, the
 // sheet's options, the key, the paper and the seed).
 //
@@ -46,7 +46,7 @@ inline constexpr std::uint64_t kRunCodeSeeds = std::uint64_t{1} << 27;
 // fourth.
 inline constexpr std::size_t kRunCodeSymbols = 14;
 
-// The code of spec, e.g. "7KQ2-M4XP-9RTA-BC". Throws std::invalid_argument
+// The code of spec, e.g. "HB6A-DU2F-X879-8Q". Throws std::invalid_argument
 // when spec cannot be coded: no category, a category the code's list does
 // not have, a seed outside the code's seeds, a grid, a number of sheets or
 // a paper outside their ranges.

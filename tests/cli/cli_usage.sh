@@ -8,7 +8,7 @@ source "$(dirname "$0")/../support/helpers.bash"
 # Every command the full help lists answers --help and -h with its own usage.
 run --help
 commands=$(awk '/^  hissan [a-z]/ { print $2 }' "$scratch/out")
-check "the help lists the four commands" test "${commands//$'\n'/ }" = "categories pictures generate print"
+check "the help lists the five commands" test "${commands//$'\n'/ }" = "categories pictures generate print history"
 for command in $commands; do
   for flag in --help -h; do
     run "$command" "$flag"

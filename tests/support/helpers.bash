@@ -7,6 +7,9 @@ hissan="${1:?usage: bash $(basename "$0") /path/to/hissan}"
 [[ -x "$hissan" ]] || { echo "not executable: $hissan" >&2; exit 1; }
 scratch="$(mktemp -d)"
 trap 'rm -rf "$scratch"' EXIT
+# Every print to a printer or a PDF is recorded: the history of a test is
+# its own, not the user's.
+export XDG_STATE_HOME="$scratch/state"
 # shellcheck source=checks.bash
 source "$(dirname "${BASH_SOURCE[0]}")/checks.bash"
 
