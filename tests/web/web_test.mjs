@@ -218,6 +218,11 @@ for (const code of ['2222-36RN-3V6N-KA', '2222-8V9F-QP6F-WV']) {
     `${trace.split('\n').length} lines`);
   check(await page.$eval('#code', (c) => c.value) === code && await page.evaluate(() => window.printed) === 0,
     `#code=${code} shows the set and its code without printing`);
+  // The code line's runs of spaces are drawn, not closed up as SVG would.
+  const lines = await page.$$eval('#pages text', (texts) => texts.filter((t) => t.textContent.includes('  '))
+    .map((t) => [t.textContent, t.getNumberOfChars()]));
+  check(lines.length > 0 && lines.every(([text, drawn]) => drawn === text.length), `#code=${code}'s code lines keep their spaces`,
+    JSON.stringify(lines.slice(0, 2)));
   await page.close();
 }
 {
@@ -250,7 +255,7 @@ for (const code of ['2222-36RN-3V6N-KA', '2222-8V9F-QP6F-WV']) {
 // ---- printed: the desktop's pages, one a sheet, the key after them ----
 // The guides are left off: the two PDF writers split the dotted lines into
 // dashes differently, which at any resolution outweighs a changed digit.
-const pdfCases = ['category=3/2&seed=11&sheets=2&key=1&guides=0',
+const pdfCases = ['category=3/2&seed=11&sheets=2&key=1&guides=0&codeline=1',
   'category=5/4&seed=3&sheets=1&rows=3&columns=2&answers=1&guides=0&paper=B5'];
 const ppm = (pdf, prefix) => {
   execFileSync('pdftoppm', ['-r', '75', '-gray', pdf, prefix]);
