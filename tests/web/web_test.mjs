@@ -238,6 +238,11 @@ for (const code of ['2222-36RN-3V6N-KA', '2222-8V9F-QP6F-WV']) {
   await page.waitForFunction(() => window.hissan.pageCount() === 7, { timeout: 30000 });
   check(await page.evaluate(() => !document.getElementById('preview').hidden && window.printed === 0),
     'a typed code shows its 7 sheets in the preview');
+  // So does a code typed into the address bar while the page is open.
+  await page.evaluate(() => { location.hash = 'code=2222-8V9F-QP6F-WV&key=0'; });
+  await page.waitForFunction(() => window.hissan.pageCount() === 10, { timeout: 30000 });
+  check(new URLSearchParams(await page.evaluate(() => location.hash.slice(1))).get('seed') === '42',
+    'a code typed into the address shows its set');
   await page.close();
 }
 

@@ -307,6 +307,8 @@
     const fragment = location.hash.replace(/^#/, '');
     if (fragment) await makeSet(fragment, true);
   };
+  // An address typed into the bar while the page is open (#code=…) shows its set too.
+  window.addEventListener('hashchange', () => { if (!running) fromAddress(); });
 
   window.hissan = {
     // The shown set's drawing calls, as the desktop's trace writes them.
