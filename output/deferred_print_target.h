@@ -30,6 +30,7 @@ class DeferredPrintTarget final : public DialogPrintTarget {
   QString takeNotice() override { return made_ ? made_->takeNotice() : QString(); }
   // Off until chosen in the set-up dialog, which makes the real target.
   bool answerKey() const override { return made_ != nullptr && made_->answerKey(); }
+  bool codeLine() const override { return made_ != nullptr && made_->codeLine(); }
 
   // True once the real target exists.
   bool made() const { return made_ != nullptr; }

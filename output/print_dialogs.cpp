@@ -20,6 +20,7 @@
 #include <exception>
 #include <QPrinter>
 #include <memory>
+#include <optional>
 
 #include "output/Unit2.h"
 #include "output/qt_printer.h"
@@ -30,8 +31,9 @@ namespace hissan {
 namespace {
 
 // A new tab titled "解答" (for QAbstractPrintDialog::setOptionTabs, which
-// takes it over) holding one check box, ticked or not.
-QWidget* makeKeyOptionTab(bool ticked) {
+// takes it over) holding the key's check box, ticked or not, and with a
+// code choice, the check box of the code at the sheets' foot.
+QWidget* makeKeyOptionTab(bool ticked, std::optional<bool> code = std::nullopt) {
   auto* tab = new QWidget;
   tab->setObjectName(QStringLiteral("keyOptions"));
   tab->setWindowTitle(QString::fromUtf8("解答"));  // the tab's caption
@@ -45,6 +47,17 @@ QWidget* makeKeyOptionTab(bool ticked) {
   auto* layout = new QVBoxLayout(tab);
   layout->addWidget(box);
   layout->addWidget(note);
+  if (code) {
+    auto* codeBox = new QCheckBox(QString::fromUtf8("用紙に番号を印刷する"), tab);
+    codeBox->setObjectName(QStringLiteral("codeOption"));
+    codeBox->setChecked(*code);
+    auto* codeNote = new QLabel(QString::fromUtf8("用紙と解答のいちばん下に、小さな字でセットの番号を印刷します。"
+                                                  "集めた用紙の解答を、あとから「番号から印刷…」で印刷できます。"),
+                                tab);
+    codeNote->setWordWrap(true);
+    layout->addWidget(codeBox);
+    layout->addWidget(codeNote);
+  }
   layout->addStretch();
   return tab;
 }
@@ -251,7 +264,7 @@ bool QtPrintTarget::setup(QWidget* parent) {
   dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
   dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
   dialog.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
-  QWidget* keyTab = makeKeyOptionTab(answerKey_);  // the dialog takes it over
+  QWidget* keyTab = makeKeyOptionTab(answerKey_, codeLine_);  // the dialog takes it over
   dialog.setOptionTabs({keyTab});
   // The dialog only chooses where and how later presses print; its button
   // must not promise a print ("印刷(P)") that never comes.
@@ -260,6 +273,7 @@ bool QtPrintTarget::setup(QWidget* parent) {
   }
   if (dialog.exec() != QDialog::Accepted) return false;
   answerKey_ = keyOptionTicked(*keyTab);
+  if (const auto* codeBox = keyTab->findChild<QCheckBox*>(QStringLiteral("codeOption"))) codeLine_ = codeBox->isChecked();
   if (settings_->outputFormat() == QPrinter::PdfFormat) {
     replaceChosenPdf_ = true;  // the dialog asked before it let an existing file be chosen
     destination_.kind = PrintDestination::Kind::PdfFile;

@@ -33,6 +33,9 @@ class PrintTarget {
   // Whether runs print the worked answer key after the sheets, as chosen in
   // the set-up dialog (off until chosen, and where there is none).
   virtual bool answerKey() const { return false; }
+  // Whether the sheets and key pages carry the run's code at their foot,
+  // as chosen beside the 解答 option (off until chosen).
+  virtual bool codeLine() const { return false; }
   // What the user should learn of the last run or preview that went well,
   // beyond its sheets (a PDF written under a new name, so as not to replace
   // an earlier one), once; empty when there is nothing to say.

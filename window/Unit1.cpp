@@ -69,8 +69,9 @@ class CheckBoxStyle : public QProxyStyle {
 
 }  // namespace
 
-TForm1::TForm1(AppState& state, PrintTarget& target, PrintDialogs& dialogs, Notifier& notifier, QWidget* parent)
-    : QWidget(parent), state_(state), target_(target), dialogs_(dialogs), notifier_(notifier) {
+TForm1::TForm1(AppState& state, PrintTarget& target, PrintDialogs& dialogs, Notifier& notifier,
+               HistoryStore* history, QWidget* parent)
+    : QWidget(parent), state_(state), target_(target), dialogs_(dialogs), notifier_(notifier), history_(history) {
   installWindowFontSubstitutions();
   setObjectName(QStringLiteral("Form1"));
   setWindowTitle(programTitle());
@@ -88,6 +89,7 @@ TForm1::TForm1(AppState& state, PrintTarget& target, PrintDialogs& dialogs, Noti
   buildOptions();
   buildPresetsAndTools();
   buildCategoryButtons();
+  updateLastPressEntries();
 }
 
 void TForm1::buildOptions() {
@@ -208,6 +210,18 @@ void TForm1::buildCategoryMenu(QPushButton* button, const Category& category) {
   // The 仮商 drills that vary this button's category, printed as a press.
   if (addVariantActions(*button, category, [this](const Category& variant) { categoryClick(variant); }) > 0)
     entries << QString::fromUtf8("仮商の修正の練習");
+  // The sets printed before: this button's last, any from the history, or
+  // one from the code on a sheet.
+  auto* section = new QAction(button);
+  section->setSeparator(true);
+  button->addAction(section);
+  entry("前回のセットをもう一度印刷", [this, &category] { lastPressClick(category, false); });
+  lastPressEntries_.emplace_back(&category, button->actions().back());
+  entry("前回のセットの解答だけ印刷", [this, &category] { lastPressClick(category, true); });
+  lastPressEntries_.emplace_back(&category, button->actions().back());
+  entry("履歴…", [this] { historyClick(); });
+  entry("番号から印刷…", [this] { codeClick(); });
+  entries << QString::fromUtf8("前回のセット・履歴・番号から印刷");
   button->setToolTip(button->toolTip() + QString::fromUtf8("\n右クリックでメニュー: ") + entries.join(u'、'));
 }
 

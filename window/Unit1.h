@@ -16,17 +16,29 @@
 //   HISSAN_AUTOPRESS="SpinEdit3=3;BitBtn21;close"
 // "Name>entry" chooses an entry of that button's context menu, e.g.
 //   HISSAN_AUTOPRESS="SpinEdit3=3;BitBtn21>プレビュー"
+//
+// Every press draws a seed from which its set and pictures follow, and is
+// kept in the history (output/history.h): a button's menu prints its last
+// press again (sheets or key), opens the history, or prints a run from the
+// code on a sheet.
 // An unknown name stops the script and the program with exit code 2.
 
 #include <QString>
 #include <QWidget>
 #include <cstdint>
+#include <optional>
+#include <utility>
+#include <vector>
 
+#include "output/history.h"
 #include "output/print_target.h"
 #include "window/notifier.h"
+#include "window/run_dialogs.h"
 #include "printing/app_state.h"
+#include "printing/run_code.h"
 #include "problems/categories.h"
 
+class QAction;
 class QApplication;
 class QCheckBox;
 class QPushButton;
@@ -39,7 +51,9 @@ class RadioGroup;
 class TForm1 : public QWidget {
   Q_OBJECT
  public:
-  TForm1(AppState& state, PrintTarget& target, PrintDialogs& dialogs, Notifier& notifier, QWidget* parent = nullptr);
+  // Presses are kept in history when there is one.
+  TForm1(AppState& state, PrintTarget& target, PrintDialogs& dialogs, Notifier& notifier,
+         HistoryStore* history = nullptr, QWidget* parent = nullptr);
 
   // Rule S: either box changed -> select the preset matching the grid.
   void SpinEdit1Change();
@@ -52,6 +66,16 @@ class TForm1 : public QWidget {
   // The button's "プレビュー": generates the set as a press does and shows
   // its sheets in a print preview, from which exactly they can be printed.
   void previewClick(const Category& category);
+  // Prints spec's run again, the parts asked for, exactly as it was first
+  // printed (the same grid, options and seed whatever the window shows now).
+  // record: keep it in the history as a press of its own.
+  void printRun(const RunSpec& spec, RunParts parts, bool record = false);
+  // The menus' entries: the last press of this button's category or its
+  // drills, its sheets as they were printed (with their key if it had one),
+  // or its key alone; the history dialog; a run from its code.
+  void lastPressClick(const Category& button, bool keyOnly);
+  void historyClick();
+  void codeClick();
 
   SheetOptions sheetOptions() const;
   // How long a run of several sheets goes before its progress shows (1 s:
@@ -72,8 +96,17 @@ class TForm1 : public QWidget {
   // The button's context menu (right-click) and the tooltip line naming it.
   void buildCategoryMenu(QPushButton* button, const Category& category);
   void copyBoxes();
-  // Prints the set; the message to show when it failed, else empty.
-  QString printSheets(const Category& category);
+  // A press of category with the boxes and options as they stand and a
+  // seed drawn now.
+  RunSpec pressOf(const Category& category);
+  // The run's code line, when the target prints it; empty otherwise.
+  std::string codeLineOf(const RunSpec& spec) const;
+  // Prints the run in state_; the message to show when it failed, else empty.
+  QString printSheets(const RunSpec& spec, RunParts parts);
+  // The newest record of a press of this button (its category or drills).
+  std::optional<RunRecord> lastPressOf(const Category& button);
+  // Greys the last-press entries of the buttons that have none.
+  void updateLastPressEntries();
   // Shows what the target has to tell of a run that went well, if anything.
   void tellNotice();
   bool playStep(const QString& step);
@@ -82,6 +115,9 @@ class TForm1 : public QWidget {
   PrintTarget& target_;
   PrintDialogs& dialogs_;
   Notifier& notifier_;
+  HistoryStore* history_;
+  // Each button's last-press entries, with the button's category.
+  std::vector<std::pair<const Category*, QAction*>> lastPressEntries_;
   SpinEdit* SpinEdit1 = nullptr;
   SpinEdit* SpinEdit2 = nullptr;
   SpinEdit* SpinEdit3 = nullptr;
@@ -101,6 +137,6 @@ class TForm1 : public QWidget {
 int runMainWindow(QApplication& app, AppState& state);
 // The same with a given print target, its dialogs and a notifier.
 int runMainWindow(QApplication& app, AppState& state, PrintTarget& target, PrintDialogs& dialogs,
-                  Notifier& notifier);
+                  Notifier& notifier, HistoryStore* history = nullptr);
 
 }  // namespace hissan

@@ -4,41 +4,38 @@
 
 #include <utility>
 
-#include "printing/sheet_print.h"
+#include "printing/print_run.h"
 
 namespace hissan {
 
-FrozenSheets::FrozenSheets(const AppState& state, const SheetOptions& options, std::uint64_t pictureSeed,
-                           std::string title, bool keyGuesses)
-    : table_(state.problems.ProblemTable),
-      problemCount_(state.problems.problemCount),
-      rowsPerSheet_(state.rowsPerSheet),
-      columnsPerSheet_(state.columnsPerSheet),
-      sheetCount_(state.sheetCount),
-      options_(options),
-      pictureSeed_(pictureSeed),
-      title_(std::move(title)),
-      keyGuesses_(keyGuesses) {}
+std::uint64_t drawPressSeed(RandomSource& own) {
+  own.seedRandomFromClock();
+  return drawRunSeed(own);
+}
+
+SeededRun::SeededRun(AppState& state, const RunSpec& spec)
+    : state_(state), own_(std::exchange(state.problems.random, makeSeededRandomSource(spec.seed))) {
+  state.rowsPerSheet = spec.grid.rows;
+  state.columnsPerSheet = spec.grid.columns;
+  state.sheetCount = spec.sheets;
+  state.image = kNoPicture;
+  spec.category->generate(state.problems);
+}
+
+SeededRun::~SeededRun() { state_.problems.random = std::move(own_); }
+
+FrozenSheets::FrozenSheets(const RunSpec& spec, std::string title, std::string codeLine)
+    : spec_(spec), title_(std::move(title)), codeLine_(std::move(codeLine)) {}
 
 void FrozenSheets::draw(Printer& printer, bool key) const {
-  AppState state(makeSeededRandomSource(pictureSeed_));
-  state.problems.ProblemTable = table_;
-  state.problems.problemCount = problemCount_;
-  state.rowsPerSheet = rowsPerSheet_;
-  state.columnsPerSheet = columnsPerSheet_;
-  state.sheetCount = sheetCount_;
+  AppState state;
+  const SeededRun seeded(state, spec_);
   PrintRun run;
   run.title = title_;
   run.key = key;
-  run.keyGuesses = keyGuesses_;
-  Button1Click(state, printer, options_, run);
-}
-
-std::uint64_t drawPictureSeed(RandomSource& source) {
-  source.seedRandomFromClock();
-  std::uint64_t seed = 0;
-  for (int part = 0; part < 4; ++part) seed = (seed << 16) | static_cast<std::uint64_t>(source.randomBelow(1 << 16));
-  return seed;
+  run.keyGuesses = spec_.keyGuesses;
+  run.codeLine = codeLine_;
+  Button1Click(state, printer, spec_.options, run);
 }
 
 }  // namespace hissan

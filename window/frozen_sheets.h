@@ -1,47 +1,58 @@
 // SPDX-FileCopyrightText: 2026 The hissan developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The sheets of one press, kept so that they can be drawn again and again
-// alike: a preview draws them to show them and again to print them, and
-// what is printed must be what was shown.
+// A press's run follows from its seed alone: its set and its pictures come
+// from a source seeded with it, as `hissan print CATEGORY --seed` draws
+// them, so that the history or a code can print the same sheets again. The
+// window's own source only draws the seeds. A preview's sheets are drawn
+// from the seed again and again alike: a preview draws them to show them
+// and again to print them, and what is printed must be what was shown.
 
-#include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "printing/app_state.h"
+#include "printing/run_code.h"
 #include "printing/surface.h"
 
 namespace hissan {
 
+// A press's seed, one a code can carry, drawn from the window's own source
+// reseeded from the clock.
+std::uint64_t drawPressSeed(RandomSource& own);
+
+// For its lifetime, state holds the run of spec as a fresh program would:
+// spec's grid and number of sheets, its category's set drawn from a source
+// seeded with spec.seed (which stays the state's source, for the pictures)
+// and no picture shown yet. The state's own source comes back at the end.
+class SeededRun {
+ public:
+  SeededRun(AppState& state, const RunSpec& spec);
+  ~SeededRun();
+  SeededRun(const SeededRun&) = delete;
+  SeededRun& operator=(const SeededRun&) = delete;
+
+ private:
+  AppState& state_;
+  std::unique_ptr<RandomSource> own_;
+};
+
 class FrozenSheets {
  public:
-  // Copies the problem set and the grid of state (as a press has just set
-  // them) and the options. The corner pictures, which the print routine
-  // chooses afresh for every sheet, come from a random source seeded with
-  // pictureSeed for every drawing, so every drawing chooses the same ones.
-  // keyGuesses: the key shows the guesses to strike out (a 仮商 drill).
-  FrozenSheets(const AppState& state, const SheetOptions& options, std::uint64_t pictureSeed, std::string title,
-               bool keyGuesses = false);
+  // The run of spec (its category, seed, grid, sheets and options) under
+  // this title, with its code line (code_line.h; empty for none).
+  FrozenSheets(const RunSpec& spec, std::string title, std::string codeLine = {});
 
   // Prints the sheets on printer, one document each, as a press does; with
   // key, their worked answer key after them.
   void draw(Printer& printer, bool key = false) const;
-  std::int32_t sheets() const { return sheetCount_; }
+  std::int32_t sheets() const { return spec_.sheets; }
 
  private:
-  std::array<DivisionProblem, kProblemSlots> table_;
-  std::int32_t problemCount_;
-  std::int32_t rowsPerSheet_;
-  std::int32_t columnsPerSheet_;
-  std::int32_t sheetCount_;
-  SheetOptions options_;
-  std::uint64_t pictureSeed_;
+  RunSpec spec_;
   std::string title_;
-  bool keyGuesses_;
+  std::string codeLine_;
 };
-
-// A seed for the pictures of a preview, drawn from source.
-std::uint64_t drawPictureSeed(RandomSource& source);
 
 }  // namespace hissan

@@ -19,8 +19,8 @@
 namespace hissan {
 
 int runMainWindow(QApplication& app, AppState& state, PrintTarget& target, PrintDialogs& dialogs,
-                  Notifier& notifier) {
-  TForm1 form(state, target, dialogs, notifier);
+                  Notifier& notifier, HistoryStore* history) {
+  TForm1 form(state, target, dialogs, notifier, history);
   if (const QScreen* screen = QGuiApplication::primaryScreen())
     form.move(screen->availableGeometry().center() - form.rect().center());
   stampWhenFirstShown(form);
@@ -39,7 +39,8 @@ int runMainWindow(QApplication& app, AppState& state) {
   TForm2 store;  // the pictures the sheets are drawn from, for the whole run
   DeferredPrintTarget target([&store] { return std::make_unique<QtPrintTarget>(store); });
   MessageBoxNotifier notifier;
-  return runMainWindow(app, state, target, target, notifier);
+  HistoryStore history;
+  return runMainWindow(app, state, target, target, notifier, &history);
 }
 
 }  // namespace hissan

@@ -6,10 +6,15 @@
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QProgressDialog>
+#include <algorithm>
+#include <ctime>
 #include <memory>
+#include <optional>
 
 #include "output/print_failure.h"
 #include "output/target_run.h"
+#include "printing/code_line.h"
+#include "printing/key_only_printer.h"
 #include "printing/sheet_print.h"
 #include "window/Unit1.h"
 #include "window/frozen_sheets.h"
@@ -51,6 +56,20 @@ struct Pressing {
   bool& flag_;
 };
 
+// The key of a run alone: its sheets go onto nothing.
+class KeyOnlyTarget final : public PrintTarget {
+ public:
+  explicit KeyOnlyTarget(PrintTarget& target) : target_(target) {}
+  QString preflight() override { return target_.preflight(); }
+  Printer& beginRun() override { return printer_.emplace(target_.beginRun()); }
+  void finishRun(bool completed) override { target_.finishRun(completed); }
+  QString takeNotice() override { return target_.takeNotice(); }
+
+ private:
+  PrintTarget& target_;
+  std::optional<KeyOnlyPrinter> printer_;
+};
+
 }  // namespace
 
 void TForm1::BitBtn1Click() {
@@ -63,19 +82,46 @@ void TForm1::BitBtn1Click() {
 
 void TForm1::categoryClick(const Category& category) {
   if (busy_) return;  // a press already running (its progress dialog lets events through)
+  const RunSpec spec = pressOf(category);
+  printRun(spec, RunParts{.sheets = true, .key = spec.key}, true);
+}
+
+void TForm1::printRun(const RunSpec& spec, RunParts parts, bool record) {
+  if (busy_) return;
   {
     const Pressing pressing(busy_);
     cancelRequested_ = false;
-    copyBoxes();
-    category.generate(state_.problems);
+    const SeededRun seeded(state_, spec);
     // The message comes after the wait cursor and the progress are gone.
-    if (const QString failure = printSheets(category); !failure.isEmpty()) {
+    if (const QString failure = printSheets(spec, parts); !failure.isEmpty()) {
       notifier_.warn(this, windowTitle(), failure);
     } else {
+      if (record && history_ != nullptr) {
+        history_->append(recordOf(spec, !codeLineOf(spec).empty(), std::time(nullptr)));
+        updateLastPressEntries();
+      }
       tellNotice();
     }
   }
   if (closeAfterPress_) close();
+}
+
+RunSpec TForm1::pressOf(const Category& category) {
+  copyBoxes();
+  RunSpec spec;
+  spec.category = &category;
+  spec.grid = {state_.rowsPerSheet, state_.columnsPerSheet};
+  spec.sheets = state_.sheetCount;
+  spec.options = sheetOptions();
+  spec.key = target_.answerKey();
+  spec.keyGuesses = keyShowsGuesses(category);
+  spec.seed = drawPressSeed(*state_.problems.random);
+  return spec;
+}
+
+std::string TForm1::codeLineOf(const RunSpec& spec) const {
+  if (!target_.codeLine() || whyNotCodable(spec)) return {};
+  return codeLine(*spec.category, runCode(spec));
 }
 
 void TForm1::copyBoxes() {
@@ -90,10 +136,9 @@ void TForm1::previewClick(const Category& category) {
   if (busy_) return;
   {
     const Pressing pressing(busy_);
-    copyBoxes();
-    category.generate(state_.problems);
-    const FrozenSheets sheets(state_, sheetOptions(), drawPictureSeed(*state_.problems.random), runTitle(category),
-                              keyShowsGuesses(category));
+    const RunSpec spec = pressOf(category);
+    const SeededRun seeded(state_, spec);
+    const FrozenSheets sheets(spec, runTitle(category), codeLineOf(spec));
     const QString title = QString::fromUtf8("プレビュー ― %1（%2枚）")
                               .arg(QString::fromUtf8(category.description.data(),
                                                      static_cast<qsizetype>(category.description.size())))
@@ -113,11 +158,57 @@ void TForm1::previewClick(const Category& category) {
   if (closeAfterPress_) close();
 }
 
+std::optional<RunRecord> TForm1::lastPressOf(const Category& button) {
+  if (history_ == nullptr) return std::nullopt;
+  const std::vector<const Category*> drills = variantsOf(button);
+  for (RunRecord& record : history_->read()) {
+    const auto pressed = [&record](const Category* c) { return c->id == record.category; };
+    if (pressed(&button) || std::any_of(drills.begin(), drills.end(), pressed)) return std::move(record);
+  }
+  return std::nullopt;
+}
+
+void TForm1::updateLastPressEntries() {
+  std::vector<RunRecord> records;
+  if (history_ != nullptr) records = history_->read();
+  for (const auto& [category, entry] : lastPressEntries_) {
+    const std::vector<const Category*> drills = variantsOf(*category);
+    const auto ofButton = [&](const RunRecord& record) {
+      const auto pressed = [&record](const Category* c) { return c->id == record.category; };
+      return pressed(category) || std::any_of(drills.begin(), drills.end(), pressed);
+    };
+    entry->setEnabled(std::any_of(records.begin(), records.end(), ofButton));
+  }
+}
+
+void TForm1::lastPressClick(const Category& button, bool keyOnly) {
+  if (busy_) return;
+  const std::optional<RunRecord> last = lastPressOf(button);
+  const std::optional<RunSpec> spec = last ? specOf(*last) : std::nullopt;
+  if (!spec) return;
+  printRun(*spec, keyOnly ? RunParts{.sheets = false, .key = true} : RunParts{.sheets = true, .key = spec->key});
+}
+
+void TForm1::historyClick() {
+  if (busy_) return;
+  HistoryDialog dialog(history_ != nullptr ? history_->read() : std::vector<RunRecord>{}, this);
+  if (dialog.exec() != QDialog::Accepted || !dialog.run()) return;
+  printRun(*dialog.run(), dialog.parts());
+}
+
+void TForm1::codeClick() {
+  if (busy_) return;
+  CodeDialog dialog(this);
+  if (dialog.exec() != QDialog::Accepted || !dialog.run()) return;
+  // A run new to this computer: kept, so that its key can follow later.
+  printRun(*dialog.run(), dialog.parts(), dialog.parts().sheets);
+}
+
 void TForm1::tellNotice() {
   if (const QString notice = target_.takeNotice(); !notice.isEmpty()) notifier_.inform(this, windowTitle(), notice);
 }
 
-QString TForm1::printSheets(const Category& category) {
+QString TForm1::printSheets(const RunSpec& spec, RunParts parts) {
   const WaitCursor wait;
   QString problem;
   try {
@@ -127,12 +218,16 @@ QString TForm1::printSheets(const Category& category) {
   }
   if (!problem.isEmpty()) return problem;
   const std::int32_t sheets = state_.sheetCount;
-  const bool key = target_.answerKey();
+  const bool key = parts.key;
+  // A key alone: the sheets are drawn onto nothing first, so that their
+  // draws of the random source give the key of the sheets printed before.
+  const std::int32_t shownSheets = parts.sheets ? sheets : 0;
   std::unique_ptr<QProgressDialog> progress;
   if (sheets > 1) {
     // Shown only when the run lasts; a short run never flashes it.
     progress = std::make_unique<QProgressDialog>(QString::fromUtf8("0 / %1 枚").arg(sheets),
-                                                 QString::fromUtf8("中止"), 0, key ? 2 * sheets : sheets, this);
+                                                 QString::fromUtf8("中止"), 0,
+                                                 shownSheets + (key ? sheets : 0), this);
     progress->setWindowTitle(windowTitle());
     progress->setWindowModality(Qt::WindowModal);
     progress->setMinimumDuration(progressDelay_);
@@ -147,15 +242,20 @@ QString TForm1::printSheets(const Category& category) {
     return !(progress->wasCanceled() || cancelRequested_);
   };
   PrintRun run;
-  run.title = runTitle(category);
-  run.afterSheet = [&](std::int32_t sheet, std::int32_t total) { return shown("%1 / %2 枚", sheet, sheet, total); };
-  run.key = key;
-  run.keyGuesses = keyShowsGuesses(category);
-  run.afterKeySheet = [&](std::int32_t sheet, std::int32_t total) {
-    return shown("解答 %1 / %2 枚", total + sheet, sheet, total);
+  run.title = runTitle(*spec.category);
+  run.afterSheet = [&](std::int32_t sheet, std::int32_t total) {
+    return !parts.sheets || shown("%1 / %2 枚", sheet, sheet, total);
   };
+  run.key = key;
+  run.keyGuesses = spec.keyGuesses;
+  run.codeLine = codeLineOf(spec);
+  run.afterKeySheet = [&](std::int32_t sheet, std::int32_t total) {
+    return shown("解答 %1 / %2 枚", shownSheets + sheet, sheet, total);
+  };
+  KeyOnlyTarget keyOnly(target_);
+  PrintTarget& on = parts.sheets ? target_ : keyOnly;
   try {
-    printThrough(target_, state_, sheetOptions(), run, StoppedRun::KeepSheets);  // a cancelled run keeps its sheets
+    printThrough(on, state_, spec.options, run, StoppedRun::KeepSheets);  // a cancelled run keeps its sheets
   } catch (const std::exception& e) {
     return failureText(e);
   }

@@ -62,6 +62,7 @@ void TestKeyOutput::dialogTabChoosesTheKey() {
   QVERIFY(!target.answerKey());
 
   bool shownTicked = false;
+  bool codeShownTicked = true;
   QString caption;
   QString confirmText;  // the set-up prints nothing: its button says so
   // Answers the dialog from inside its event loop; the dialog is always
@@ -78,6 +79,11 @@ void TestKeyOutput::dialogTabChoosesTheKey() {
         shownTicked = box->isChecked();
         box->setChecked(tick);
       }
+      // The code at the sheets' foot is chosen beside the key, the other way round here.
+      if (auto* box = dialog->findChild<QCheckBox*>(QStringLiteral("codeOption"))) {
+        codeShownTicked = box->isChecked();
+        box->setChecked(!tick);
+      }
       if (confirm) dialog->accept();
       else dialog->reject();
     });
@@ -87,13 +93,19 @@ void TestKeyOutput::dialogTabChoosesTheKey() {
   QVERIFY(answer(true, true));
   QCOMPARE(confirmText, QStringLiteral("OK"));
   QVERIFY(!shownTicked);  // off at start
+  QVERIFY(!codeShownTicked);
   QVERIFY(target.answerKey());
+  QVERIFY(!target.codeLine());
   QVERIFY(!answer(false, false));
   QVERIFY(!caption.isEmpty());
   QVERIFY(shownTicked);  // kept from the last time
   QVERIFY(target.answerKey());
+  QVERIFY(!target.codeLine());
   QVERIFY(answer(false, true));
   QVERIFY(!target.answerKey());
+  QVERIFY(target.codeLine());
+  QVERIFY(!answer(true, false));
+  QVERIFY(codeShownTicked);
 }
 
 void TestKeyOutput::printerReportsItsResolution() {

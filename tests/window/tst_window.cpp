@@ -23,6 +23,12 @@
 #include <utility>
 #include <vector>
 
+#include <QTemporaryDir>
+#include <QTreeWidget>
+
+#include "output/history.h"
+#include "printing/code_line.h"
+#include "printing/run_code.h"
 #include "support/recording.h"
 #include "support/window_doubles.h"
 #include "printing/pictures.h"
@@ -30,6 +36,7 @@
 #include "printing/sheet_print.h"
 #include "problems/categories.h"
 #include "window/Unit1.h"
+#include "window/frozen_sheets.h"
 #include "window/window_controls.h"
 
 using namespace hissan;
@@ -44,6 +51,8 @@ class RecordingTarget final : public DialogPrintTarget {
   bool preflightThrows = false;
   int runs = 0, completed = 0, discarded = 0, setups = 0;
   bool key = false;  // what the set-up dialog's 解答 tab would say
+  bool code = false;  // and its code option
+  bool codeLine() const override { return code; }
 
   QString preflight() override {
     if (preflightThrows) throw std::runtime_error("the printing system fell over");
@@ -76,12 +85,41 @@ class RecordingTarget final : public DialogPrintTarget {
 
 std::string slotText(const Category& c) { return std::string(c.caption.empty() ? c.id : c.caption); }
 
+// What `hissan print` draws of a run on the test page: a fresh state
+// seeded with the run's seed, its category's set, its sheets and key.
+std::vector<DrawCall> commandLineRun(const RunRecord& r, bool sheets = true, bool key = false) {
+  const Category& category = *findCategory(r.category);
+  AppState fresh(makeSeededRandomSource(r.seed));
+  category.generate(fresh.problems);
+  fresh.rowsPerSheet = r.rows;
+  fresh.columnsPerSheet = r.columns;
+  fresh.sheetCount = r.sheets;
+  RecordingPrinter recording(4800, 6800);
+  PrintRun run;
+  run.title = runTitle(category);
+  run.key = key;
+  run.keyGuesses = r.keyGuesses;
+  if (r.codeLine) run.codeLine = codeLine(category, *codeOf(r));
+  Button1Click(fresh, recording, r.options, run);
+  std::vector<DrawCall> calls = recording.calls();
+  if (!sheets) {
+    // The key's document alone: it begins after the last sheet's end.
+    const auto keyBegin = std::find_if(calls.begin(), calls.end(), [](const DrawCall& c) {
+      return c.op == DrawOp::Begin && c.text.ends_with(" 解答");
+    });
+    calls.erase(calls.begin(), keyBegin);
+  }
+  return calls;
+}
+
 }  // namespace
 
 class TestWindow : public QObject {
   Q_OBJECT
  private:
   std::unique_ptr<AppState> state;
+  std::unique_ptr<QTemporaryDir> folder;
+  std::unique_ptr<HistoryStore> history;
   std::unique_ptr<RecordingTarget> target;
   std::unique_ptr<RecordingNotifier> notifier;
   std::unique_ptr<TForm1> form;
@@ -100,6 +138,14 @@ class TestWindow : public QObject {
   void typeInto(SpinEdit* box, const QString& keys);
   void play(const QString& action);
   void press(const char* button) { QTest::mouseClick(get<QAbstractButton>(button), Qt::LeftButton); }
+  // Right-clicks the button and chooses the entry of its menu; false when
+  // the menu had no such entry, or it was greyed.
+  bool choose(const char* button, const QString& entry);
+  // Acts on the modal dialog of that name once it shows, while a menu
+  // entry runs it.
+  void whenDialogShows(const char* name, std::function<void(QDialog&)> act);
+  QAction* entryOf(const char* button, const QString& text);
+  RunRecord newest() { return history->read().at(0); }
 
  private slots:
   void init();
@@ -133,13 +179,20 @@ class TestWindow : public QObject {
   void drillMenusPrintLikeAPress();
   void closeButtonCloses();
   void script();
+  void pressIsTheCommandLinesRun_data();
+  void pressIsTheCommandLinesRun();
+  void lastPressPrintsAgain();
+  void historyListsNewestFirstAndPrints();
+  void codePrintsItsRunAndRefusesATypo();
 };
 
 void TestWindow::init() {
   state = std::make_unique<AppState>(makeSeededRandomSource(7));
+  folder = std::make_unique<QTemporaryDir>();
+  history = std::make_unique<HistoryStore>(folder->filePath(QStringLiteral("history")).toStdString());
   target = std::make_unique<RecordingTarget>();
   notifier = std::make_unique<RecordingNotifier>();
-  form = std::make_unique<TForm1>(*state, *target, *target, *notifier);
+  form = std::make_unique<TForm1>(*state, *target, *target, *notifier, history.get());
   form->show();
   QVERIFY(QTest::qWaitForWindowActive(form.get()));
 }
@@ -148,6 +201,8 @@ void TestWindow::cleanup() {
   form.reset();
   notifier.reset();
   target.reset();
+  history.reset();
+  folder.reset();
   state.reset();
 }
 
@@ -171,6 +226,43 @@ void TestWindow::play(const QString& action) {
   SpinEdit* box = parts[0] == u"rows" ? rows() : columns();
   typeInto(box, parts[1]);
   get<QCheckBox>("name")->setFocus();
+}
+
+QAction* TestWindow::entryOf(const char* button, const QString& text) {
+  for (QAction* action : get<QWidget>(button)->actions())
+    if (action->text() == text) return action;
+  return nullptr;
+}
+
+bool TestWindow::choose(const char* button, const QString& entry) {
+  bool chosen = false;
+  QTimer::singleShot(0, this, [&] {
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    if (menu == nullptr) return;
+    for (QAction* action : menu->actions()) {
+      if (action->text() != entry || !action->isEnabled()) continue;
+      menu->setActiveAction(action);
+      chosen = true;
+    }
+    if (chosen) QTest::keyClick(menu, Qt::Key_Return);
+    else menu->close();
+  });
+  auto* face = get<QWidget>(button);
+  QContextMenuEvent click(QContextMenuEvent::Mouse, face->rect().center(), face->mapToGlobal(face->rect().center()));
+  QApplication::sendEvent(face, &click);
+  return chosen;
+}
+
+void TestWindow::whenDialogShows(const char* name, std::function<void(QDialog&)> act) {
+  auto* poll = new QTimer(this);
+  connect(poll, &QTimer::timeout, this, [poll, name, act] {
+    auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+    if (dialog == nullptr || dialog->objectName() != QLatin1String(name)) return;
+    poll->stop();
+    poll->deleteLater();
+    act(*dialog);
+  });
+  poll->start(20);
 }
 
 void TestWindow::defaults() {
@@ -430,7 +522,13 @@ void TestWindow::categoryPress() {
   if (category.caption.empty()) QVERIFY(!button->icon().isNull());
   press(std::string(category.button).c_str());
 
-  ProblemState expected(makeSeededRandomSource(7));
+  // The press is kept with the seed its set came from.
+  const RunRecord pressed = newest();
+  QCOMPARE(pressed.category, std::string(category.id));
+  QCOMPARE(pressed.sheets, 2);
+  QCOMPARE(pressed.rows, 3);
+  QVERIFY(pressed.seed < kRunCodeSeeds);
+  ProblemState expected(makeSeededRandomSource(pressed.seed));
   category.generate(expected);
   QCOMPARE(state->problems.problemCount, category.generatorName == "Button30Click" ? 220 : 300);
   QCOMPARE(state->problems.problemCount, expected.problemCount);
@@ -501,10 +599,21 @@ void TestWindow::previewFromTheMenu() {
   QApplication::sendEvent(face, &rightClick);
   QVERIFY(menuSeen);
 
+  // The set and the pictures follow from the seed the window's source
+  // gives: the command line's run of that seed, page for page.
   const Category& category = *findCategory(button.toStdString());
-  ProblemState expected(makeSeededRandomSource(7));
+  RunRecord run;
+  run.category = category.id;
+  run.seed = drawPressSeed(*makeSeededRandomSource(7));
+  run.sheets = 5;
+  run.rows = state->rowsPerSheet;
+  run.columns = state->columnsPerSheet;
+  run.options = form->sheetOptions();
+  run.keyGuesses = keyShowsGuesses(category);
+  ProblemState expected(makeSeededRandomSource(run.seed));
   category.generate(expected);
   QVERIFY(state->problems.ProblemTable == expected.ProblemTable);
+  QVERIFY(target->previewed[0]->calls() == commandLineRun(run, true, key));
   QCOMPARE(state->sheetCount, 5);
   QCOMPARE(target->runs, 0);
   QVERIFY(target->previewTitle.contains(QString::fromUtf8(category.description.data(),
@@ -643,7 +752,8 @@ void TestWindow::onePressAtATime() {
   press("BitBtn21");
   QCOMPARE(target->runs, 1);
   QCOMPARE(target->recording.count(DrawOp::Begin), 2);
-  ProblemState expected(makeSeededRandomSource(7));
+  QCOMPARE(history->read().size(), std::size_t{1});
+  ProblemState expected(makeSeededRandomSource(newest().seed));
   findCategory("BitBtn21")->generate(expected);
   QVERIFY(state->problems.ProblemTable == expected.ProblemTable);  // still the Ⅲ÷Ⅱ set
 }
@@ -689,7 +799,8 @@ void TestWindow::drillMenusPrintLikeAPress() {
     if (!c.hasButton()) continue;
     const bool drills = c.id == "2/2" || c.id == "3/2";
     const auto* button = get<QAbstractButton>(std::string(c.button).c_str());
-    QCOMPARE(button->actions().size(), drills ? 2 + static_cast<int>(variantsOf(c).size()) : 1);
+    // プレビュー, the drills after a separator, the sets printed before after another.
+    QCOMPARE(button->actions().size(), (drills ? 2 + static_cast<int>(variantsOf(c).size()) : 1) + 5);
     QCOMPARE(button->toolTip().contains(QStringLiteral("仮商")), drills);
   }
   typeInto(sheets(), QStringLiteral("2"));
@@ -720,10 +831,13 @@ void TestWindow::drillMenusPrintLikeAPress() {
 
   QStringList entries{QStringLiteral("プレビュー")};
   for (const Category* v : variantsOf(*findCategory("3/2"))) entries << QString::fromUtf8(v->description.data());
+  entries << QStringLiteral("前回のセットをもう一度印刷") << QStringLiteral("前回のセットの解答だけ印刷")
+          << QStringLiteral("履歴…") << QStringLiteral("番号から印刷…");
   QCOMPARE(listed, entries);
-  QCOMPARE(entries.size(), 1 + 8);
+  QCOMPARE(entries.size(), 1 + 8 + 4);
   const Category& chosen = *findCategory("3/2-1q-k9");
-  ProblemState expected(makeSeededRandomSource(7));
+  QCOMPARE(newest().category, std::string(chosen.id));
+  ProblemState expected(makeSeededRandomSource(newest().seed));
   chosen.generate(expected);
   QVERIFY(state->problems.ProblemTable == expected.ProblemTable);
   QCOMPARE(state->rowsPerSheet, 3);
@@ -760,6 +874,171 @@ void TestWindow::script() {
   QVERIFY(!form->sheetOptions().name);
   QVERIFY(!form->playScript(QStringLiteral("BitBtn99")));
   QVERIFY(!form->playScript(QStringLiteral("close=1")));
+}
+
+void TestWindow::pressIsTheCommandLinesRun_data() {
+  QTest::addColumn<QString>("button");
+  QTest::addColumn<int>("sheets");
+  QTest::addColumn<bool>("strip");
+  QTest::addColumn<bool>("key");
+  QTest::addColumn<bool>("code");
+  QTest::newRow("Ⅲ÷Ⅱ, strip and key") << "BitBtn21" << 2 << true << true << false;
+  QTest::newRow("picture button, plain") << "BitBtn2" << 3 << false << false << false;
+  QTest::newRow("Ⅴ÷Ⅲ, key and code") << "BitBtn24" << 2 << false << true << true;
+  QTest::newRow("mix, code") << "BitBtn18" << 1 << true << false << true;
+}
+
+// A press draws its seed and prints what `hissan print CATEGORY --seed S`
+// prints with the same grid and options, its code line included when the
+// option is on.
+void TestWindow::pressIsTheCommandLinesRun() {
+  QFETCH(QString, button);
+  QFETCH(int, sheets);
+  QFETCH(bool, strip);
+  QFETCH(bool, key);
+  QFETCH(bool, code);
+  target->key = key;
+  target->code = code;
+  typeInto(this->sheets(), QString::number(sheets));
+  get<QCheckBox>("CheckBox1")->setChecked(strip);
+  press(qPrintable(button));
+  const RunRecord pressed = newest();
+  QCOMPARE(pressed.key, key);
+  QCOMPARE(pressed.codeLine, code);
+  QVERIFY(target->recording.calls() == commandLineRun(pressed, true, key));
+  const Category& category = *findCategory(button.toStdString());
+  const std::string line = codeLine(category, *codeOf(pressed));
+  QVERIFY(line.starts_with(category.caption.empty() ? category.description : category.caption));
+  const auto texts = target->recording.callsOf(DrawOp::Text);
+  const auto lines = std::count_if(texts.begin(), texts.end(), [&](const DrawCall& c) { return c.text.starts_with(line); });
+  QCOMPARE(lines, code ? static_cast<std::ptrdiff_t>(target->recording.count(DrawOp::Begin) +
+                                                     target->recording.count(DrawOp::NewPage))
+                       : 0);
+  // Two presses, two seeds.
+  press(qPrintable(button));
+  QVERIFY(newest().seed != pressed.seed);
+}
+
+// A button's menu prints its last press again, sheets (with their key when
+// it had one) or the key alone, exactly as printed whatever the window
+// shows now; greyed until the button (or one of its drills) was pressed.
+void TestWindow::lastPressPrintsAgain() {
+  const QString again = QStringLiteral("前回のセットをもう一度印刷");
+  const QString keyOnly = QStringLiteral("前回のセットの解答だけ印刷");
+  for (const char* button : {"BitBtn21", "BitBtn10"}) {
+    QVERIFY(entryOf(button, again) != nullptr && !entryOf(button, again)->isEnabled());
+    QVERIFY(entryOf(button, keyOnly) != nullptr && !entryOf(button, keyOnly)->isEnabled());
+  }
+  QVERIFY(!choose("BitBtn21", again));
+  QCOMPARE(target->runs, 0);
+
+  typeInto(sheets(), QStringLiteral("2"));
+  get<QCheckBox>("CheckBox1")->setChecked(true);
+  target->key = true;
+  press("BitBtn21");
+  const std::vector<DrawCall> first = target->recording.calls();
+  QVERIFY(entryOf("BitBtn21", again)->isEnabled());
+  QVERIFY(!entryOf("BitBtn10", again)->isEnabled());
+
+  // Another grid, other options, no key chosen: the reprint is the press.
+  typeInto(sheets(), QStringLiteral("1"));
+  typeInto(rows(), QStringLiteral("6"));
+  get<QCheckBox>("CheckBox1")->setChecked(false);
+  target->key = false;
+  target->recording.clear();
+  QVERIFY(choose("BitBtn21", again));
+  QVERIFY(target->recording.calls() == first);
+  target->recording.clear();
+  QVERIFY(choose("BitBtn21", keyOnly));
+  const auto keyBegin = std::find(first.begin(), first.end(), DrawCall::begin("hissan Ⅲ÷Ⅱ 解答"));
+  QVERIFY(keyBegin != first.end());
+  QVERIFY(target->recording.calls() == std::vector<DrawCall>(keyBegin, first.end()));
+  QCOMPARE(history->read().size(), std::size_t{1});  // printed again, not pressed again
+
+  // A drill chosen from the menu is the button's last press.
+  target->recording.clear();
+  QVERIFY(choose("BitBtn21", QString::fromUtf8(findCategory("3/2-1q-k9")->description.data())));
+  const RunRecord drill = newest();
+  QCOMPARE(drill.category, std::string("3/2-1q-k9"));
+  target->recording.clear();
+  QVERIFY(choose("BitBtn21", again));
+  QVERIFY(target->recording.calls() == commandLineRun(drill));
+}
+
+// The history lists the presses newest first (time, category, sheets,
+// grid) and prints the chosen one's key, or its sheets and key.
+void TestWindow::historyListsNewestFirstAndPrints() {
+  press("BitBtn10");
+  typeInto(sheets(), QStringLiteral("2"));
+  typeInto(rows(), QStringLiteral("3"));
+  press("BitBtn21");
+  const std::vector<RunRecord> records = history->read();
+  QCOMPARE(records.size(), std::size_t{2});
+  QStringList rowsShown;
+  whenDialogShows("historyDialog", [&](QDialog& dialog) {
+    auto* list = dialog.findChild<QTreeWidget*>(QStringLiteral("historyList"));
+    for (int i = 0; list != nullptr && i < list->topLevelItemCount(); ++i) {
+      QStringList row;
+      for (int column = 0; column < 4; ++column) row << list->topLevelItem(i)->text(column);
+      rowsShown << row.join(u'|');
+    }
+    if (list != nullptr) list->setCurrentItem(list->topLevelItem(1));
+    dialog.findChild<QPushButton*>(QStringLiteral("printKey"))->click();
+  });
+  target->recording.clear();
+  QVERIFY(choose("BitBtn10", QStringLiteral("履歴…")));
+  QCOMPARE(rowsShown.size(), 2);
+  const auto shownTime = [](const RunRecord& r) {
+    return QDateTime::fromSecsSinceEpoch(r.time).toString(QStringLiteral("yyyy/MM/dd HH:mm"));
+  };
+  QCOMPARE(rowsShown[0], shownTime(records[0]) + QStringLiteral("|Ⅲ÷Ⅱ|2枚|3行×5列"));
+  // A picture button has no caption: its description stands for it.
+  const std::string_view older = findCategory("BitBtn10")->description;
+  QCOMPARE(rowsShown[1], shownTime(records[1]) + QStringLiteral("|") +
+                             QString::fromUtf8(older.data(), static_cast<qsizetype>(older.size())) +
+                             QStringLiteral("|1枚|4行×5列"));
+  QVERIFY(target->recording.calls() == commandLineRun(records[1], false, true));
+
+  whenDialogShows("historyDialog",
+                  [](QDialog& dialog) { dialog.findChild<QPushButton*>(QStringLiteral("printBoth"))->click(); });
+  target->recording.clear();
+  QVERIFY(choose("BitBtn10", QStringLiteral("履歴…")));
+  QVERIFY(target->recording.calls() == commandLineRun(records[0], true, true));
+  QCOMPARE(history->read().size(), std::size_t{2});
+}
+
+// 番号から印刷: a code with one symbol mistyped is refused in the dialog,
+// which stays open and says so; the right code prints its run.
+void TestWindow::codePrintsItsRunAndRefusesATypo() {
+  target->code = true;
+  typeInto(sheets(), QStringLiteral("2"));
+  press("BitBtn24");
+  const RunRecord pressed = newest();
+  const std::string code = *codeOf(pressed);
+  std::string typo = code;
+  typo[0] = typo[0] == '7' ? '8' : '7';
+  QString refusal;
+  bool stayedOpen = false;
+  whenDialogShows("codeDialog", [&](QDialog& dialog) {
+    auto* edit = dialog.findChild<QLineEdit*>(QStringLiteral("codeEdit"));
+    edit->setText(QString::fromStdString(typo));
+    dialog.findChild<QPushButton*>(QStringLiteral("printBoth"))->click();
+    refusal = dialog.findChild<QLabel*>(QStringLiteral("codeMessage"))->text();
+    stayedOpen = dialog.isVisible();
+    edit->setText(QString::fromStdString(code).toLower());
+    dialog.findChild<QPushButton*>(QStringLiteral("printBoth"))->click();
+  });
+  target->recording.clear();
+  QVERIFY(choose("BitBtn2", QStringLiteral("番号から印刷…")));
+  QVERIFY(stayedOpen);
+  QVERIFY(refusal.contains(QStringLiteral("番号")));
+  QCOMPARE(target->runs, 2);
+  QVERIFY(target->recording.calls() == commandLineRun(pressed, true, true));
+
+  // Nothing typed, or cancelled: nothing printed.
+  whenDialogShows("codeDialog", [](QDialog& dialog) { dialog.reject(); });
+  QVERIFY(choose("BitBtn2", QStringLiteral("番号から印刷…")));
+  QCOMPARE(target->runs, 2);
 }
 
 QTEST_MAIN(TestWindow)

@@ -5,7 +5,7 @@
 # seeded problem source (window_to_queue, given as $2) against a queue whose
 # driver declares the PDF's margins, and the documents its jobs were
 # submitted with are rendered and compared pixel for pixel with the --pdf
-# pages of the same seed. The press sends a job per sheet and one for the
+# pages of the press's seed. The press sends a job per sheet and one for the
 # key; the preview prints through Qt's own printer engine, one job of a
 # page per sheet.
 source "$(dirname "$0")/../support/helpers.bash"
@@ -28,7 +28,8 @@ window_case() {
     test "$status" -eq 0
   mapfile -t ids < <(jobs_since "$scratch/before" "$pages_queue")
   for id in "${ids[@]}"; do docs+=("$(spooled_document "$id")"); done
-  run print "$@" --seed 5 --pdf "$scratch/$name.pdf"
+  # The window's source, seeded with 5, drew the press's seed.
+  run print "$@" --seed "$(head -1 "$scratch/out")" --pdf "$scratch/$name.pdf"
   check "$name: --pdf, status 0" test "$status" -eq 0
   render_pages "$scratch/$name.pdf" -- "$scratch/$name-pdf" "$dpi"
   pages=$(page_count "$scratch/$name-pdf")
@@ -54,9 +55,7 @@ window_case() {
 window_case press-key press-key "SpinEdit3=2;BitBtn21;close" "Ⅲ÷Ⅱ" --sheets 2 --key
 window_case press-strip press "SpinEdit3=1;SpinEdit1=3;SpinEdit2=2;CheckBox1=1;BitBtn21;close" \
   "Ⅲ÷Ⅱ" --sheets 1 --rows 3 --columns 2 --answers
-# The preview picks its picture in its own way: without it, its pages are
-# the command line's.
-window_case preview preview "SpinEdit3=3;CheckBox3=0;BitBtn21>プレビュー;close" \
-  "Ⅲ÷Ⅱ" --sheets 3 --no-illustration
+# The preview's pictures follow from the press's seed too.
+window_case preview preview "SpinEdit3=3;BitBtn21>プレビュー;close" "Ⅲ÷Ⅱ" --sheets 3
 
 finish

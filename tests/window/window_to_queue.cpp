@@ -3,6 +3,8 @@
 // The window printing to a named queue with a seeded problem source, so
 // that a script can compare what the queue got with `hissan print --seed`:
 //   window_to_queue QUEUE SEED press|press-key|preview SCRIPT
+// It writes the seed of the script's (first) press on standard output: the
+// seed the window's source, seeded with SEED, draws for it.
 // SCRIPT is a HISSAN_AUTOPRESS script (set the boxes, press or choose
 // "Button>プレビュー", close). press-key prints the answer key too, as when
 // it is ticked in the set-up dialog. With preview, the preview prints its
@@ -21,6 +23,7 @@
 #include "problems/random_source.h"
 #include "window/Unit1.h"
 #include "window/application.h"
+#include "window/frozen_sheets.h"
 
 using namespace hissan;
 
@@ -66,7 +69,9 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   prepareApplication(app);
   installFontSubstitutions();
-  AppState state(makeRandomSource(std::strtoull(argv[2], nullptr, 10)));
+  const std::uint64_t seed = std::strtoull(argv[2], nullptr, 10);
+  AppState state(makeRandomSource(seed));
+  std::cout << drawPressSeed(*makeRandomSource(seed)) << std::endl;
   TForm2 store;
   PrintDestination destination;
   destination.kind = PrintDestination::Kind::NamedPrinter;
