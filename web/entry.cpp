@@ -111,7 +111,7 @@ EMSCRIPTEN_KEEPALIVE int hissan_begin(Session* s, int traced) {
   if (!s->settings.seed) s->settings.seed = hissan::web::drawSeed();
   if (s->settings.codeLine && !hissan::web::codeOf(s->settings)) {
     s->problems.push_back("seed " + std::to_string(*s->settings.seed) +
-                          " の組には番号がつけられないので、用紙に番号は印刷しません。");
+                          " のセットには番号がつけられないので、用紙に番号は印刷しません。");
   }
   s->making.reset();
   s->traced = false;
