@@ -2,9 +2,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The browser edition in the system's chromium, headless: the page loads
 // from file:// with every other request refused, draws the desktop's exact
-// drawing calls for seeded addresses, keeps its boxes and presets in step,
-// opens its menu on a right click and a long press, prints the desktop's
-// pages, and answers a bad address in Japanese.
+// drawing calls for seeded addresses and run codes (made a step at a time),
+// keeps its boxes and presets in step, shows a long run's progress and
+// stops it at 中止, opens its menu on a right click and a long press, prints
+// the desktop's pages, and answers a bad address or code in Japanese.
 // Usage: node web_test.mjs HISSAN_HTML HISSAN_BINARY WORK_FOLDER
 // Exit 77 when chromium cannot start.
 import { execFileSync } from 'node:child_process';

@@ -217,8 +217,8 @@
   $('stop').addEventListener('click', stopRun);
 
   // Makes the set the fragment asks for, in the preview when `preview`;
-  // true when all its pages are shown.
-  // A typed code that is no code leaves the controls as they were.
+  // true when all its pages are shown. A typed code that is no code leaves
+  // the controls as they were.
   const makeSet = async (fragment, preview, { typed = false } = {}) => {
     openSession(fragment);
     const steps = call('hissan_begin', 'number', ['number', 'number'], [session, traced]);
