@@ -117,13 +117,12 @@ def main():
     page_script = (page / "page.js").read_text(encoding="utf-8")
     scripts = [data_script, module, page_script]
     csp = ("default-src 'none'; script-src " + " ".join(script_hash(s) for s in scripts) +
-           " 'wasm-unsafe-eval'; worker-src blob:; style-src 'unsafe-inline'; img-src data: blob:; font-src data:; "
+           " 'wasm-unsafe-eval'; style-src 'unsafe-inline'; img-src data: blob:; font-src data:; "
            "connect-src data:; base-uri 'none'; form-action 'none'")
     html = (page / "index.html").read_text(encoding="utf-8")
     fill = {
         "CSP": csp,
         "STYLE": "\n".join(font_css) + "\n" + (page / "page.css").read_text(encoding="utf-8"),
-        # The engine's script is read again by the page, to start it in a worker.
         "SCRIPTS": "\n".join(f"<script id=\"{name}\">{s}</script>" for name, s in zip(["assets", "engine", "page"], scripts)),
     }
     fill["FONT_LICENCES"] = font_licences(tree).replace("--", "- -")

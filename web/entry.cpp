@@ -7,12 +7,16 @@
 #include <emscripten/emscripten.h>
 
 #include <memory>
+#include <new>
+#include <sstream>
 #include <string>
 #include <vector>
 
+#include "printing/sheet_print.h"
 #include "printing/trace.h"
 #include "web/panel_json.h"
 #include "web/svg_printer.h"
+#include "web/tee_printer.h"
 #include "web/web_run.h"
 
 namespace hissan::web {
@@ -22,21 +26,44 @@ namespace {
 // desktop), with its hhea metrics, which the desktop's font engine reads.
 FontMetrics sheetFont() { return {"hissan-sheet", 1000, 1160, 288}; }
 
-// Each finished sheet (and each sheet's key pages), to the page's progress
-// bar when the page listens.
-EM_JS(void, reportSheet, (int sheet, int sheets), {
-  if (Module["onSheet"]) Module["onSheet"](sheet, sheets);
-});
-
 }  // namespace
+
+// The set being made: its pages go to the page step by step, and, when
+// asked for, the trace of the same calls is written beside them.
+struct Making {
+  Making(const Settings& settings, bool traced)
+      : svg(settings.paper->pageWidth, settings.paper->pageHeight, sheetFont()),
+        tracer(trace, settings.paper->pageWidth, settings.paper->pageHeight),
+        tee(svg, tracer),
+        run(settings, traced ? static_cast<Printer&>(tee) : svg) {}
+
+  SvgPrinter svg;
+  std::ostringstream trace;
+  TracePrinter tracer;
+  TeePrinter tee;
+  SetRun run;  // last: dropped first, while its printers are still there
+};
 
 struct Session {
   Settings settings;
   std::vector<std::string> problems;
-  std::vector<SvgPage> pages;
+  std::unique_ptr<Making> making;
+  bool traced = false;  // the finished set's trace is making->trace
+  std::vector<SvgPage> pages;  // those of the last step
+  std::string failure;
   std::string out;
 };
 
+namespace {
+
+std::string failureText(const std::exception* e) {
+  if (dynamic_cast<const std::bad_alloc*>(e) != nullptr) {
+    return "メモリが足りなくなりました。枚数を減らしてもう一度押してください。";
+  }
+  return std::string("プリントを作れませんでした") + (e != nullptr ? std::string("（") + e->what() + "）。" : "。");
+}
+
+}  // namespace
 }  // namespace hissan::web
 
 using hissan::web::Session;
@@ -63,40 +90,92 @@ EMSCRIPTEN_KEEPALIVE const char* hissan_fragment(Session* s) {
   return s->out.c_str();
 }
 
-// Draws a seed when the address had none, so that hissan_fragment names the
-// set before it is made (by another instance of the engine, in a worker).
-EMSCRIPTEN_KEEPALIVE void hissan_draw_seed(Session* s) {
-  if (!s->settings.seed) s->settings.seed = hissan::web::drawSeed();
+// The run's title, as the preview names the set.
+EMSCRIPTEN_KEEPALIVE const char* hissan_title(Session* s) {
+  s->out = s->settings.category != nullptr ? hissan::runTitle(*s->settings.category) : std::string{};
+  return s->out.c_str();
 }
 
-// Makes the set (drawing a seed when the address had none); the number of
-// pages, or -1 when no category is chosen.
-EMSCRIPTEN_KEEPALIVE int hissan_make(Session* s) {
+// The code of the set, which draws it again (`hissan print --again CODE`);
+// empty before the seed is drawn, or when the set has no code.
+EMSCRIPTEN_KEEPALIVE const char* hissan_code(Session* s) {
+  s->out = hissan::web::codeOf(s->settings).value_or(std::string{});
+  return s->out.c_str();
+}
+
+// Begins the set (drawing a seed when the address had none, so that
+// hissan_fragment names it from now on), with its trace written beside the
+// pages when `traced`. The number of steps, or -1 when no category is chosen.
+EMSCRIPTEN_KEEPALIVE int hissan_begin(Session* s, int traced) {
   if (s->settings.category == nullptr) return -1;
-  hissan_draw_seed(s);
-  const hissan::Paper& paper = *s->settings.paper;
-  hissan::web::SvgPrinter printer(paper.pageWidth, paper.pageHeight, hissan::web::sheetFont());
-  hissan::web::drawRun(s->settings, printer, [](std::int32_t sheet, std::int32_t sheets) {
-    hissan::web::reportSheet(sheet, sheets);
-    return true;
-  });
-  s->pages = printer.takePages();
-  return static_cast<int>(s->pages.size());
+  if (!s->settings.seed) s->settings.seed = hissan::web::drawSeed();
+  if (s->settings.codeLine && !hissan::web::codeOf(s->settings)) {
+    s->problems.push_back("seed " + std::to_string(*s->settings.seed) +
+                          " のセットには番号がつけられないので、用紙に番号は印刷しません。");
+  }
+  s->making.reset();
+  s->traced = false;
+  s->failure.clear();
+  s->making = std::make_unique<hissan::web::Making>(s->settings, traced != 0);
+  s->traced = traced != 0;
+  return s->making->run.maximum();
+}
+
+// The next step: the number of pages it finished (hissan_page hands them
+// out until the next step), or -1 when it failed (hissan_failure says why;
+// the set is dropped).
+EMSCRIPTEN_KEEPALIVE int hissan_step(Session* s) {
+  s->pages.clear();
+  if (!s->making) return 0;
+  try {
+    s->making->run.step();
+    s->pages = s->making->svg.takePages();
+  } catch (const std::exception& e) {
+    s->failure = hissan::web::failureText(&e);
+  } catch (...) {
+    s->failure = hissan::web::failureText(nullptr);
+  }
+  if (s->failure.empty()) return static_cast<int>(s->pages.size());
+  s->making.reset();
+  s->traced = false;
+  return -1;
+}
+
+EMSCRIPTEN_KEEPALIVE int hissan_done(Session* s) { return !s->making || s->making->run.done() ? 1 : 0; }
+
+EMSCRIPTEN_KEEPALIVE const char* hissan_failure(Session* s) { return s->failure.c_str(); }
+
+// Where the run stands: {"text":"解答 2 / 30 枚","value":32,"maximum":60}.
+EMSCRIPTEN_KEEPALIVE const char* hissan_progress(Session* s) {
+  if (!s->making) return "{}";
+  const hissan::web::SetRun& run = s->making->run;
+  s->out = "{\"text\":" + hissan::jsonString(run.progress()) + ",\"value\":" + std::to_string(run.value()) +
+           ",\"maximum\":" + std::to_string(run.maximum()) + "}";
+  return s->out.c_str();
+}
+
+// Stops the run between steps; the pages made so far are dropped with it.
+EMSCRIPTEN_KEEPALIVE void hissan_stop(Session* s) {
+  s->making.reset();
+  s->traced = false;
+  s->pages.clear();
 }
 
 EMSCRIPTEN_KEEPALIVE const char* hissan_page(Session* s, int page) {
   return s->pages.at(static_cast<std::size_t>(page)).svg.c_str();
 }
 
-EMSCRIPTEN_KEEPALIVE const char* hissan_page_title(Session* s, int page) {
-  return s->pages.at(static_cast<std::size_t>(page)).title.c_str();
-}
-
-// The trace of the made set, as `hissan print --trace FILE --page WxH`
-// writes it for the paper's printable area.
-EMSCRIPTEN_KEEPALIVE const char* hissan_trace(Session* s) {
-  if (s->settings.category == nullptr || !s->settings.seed) return "";
-  s->out = hissan::web::traceOf(s->settings);
+// The trace of the set, as `hissan print --trace FILE --page WxH` writes it
+// for the paper's printable area: when `recorded`, the one written as the
+// set was made (begun traced, and finished; else none), else drawn again at
+// once.
+EMSCRIPTEN_KEEPALIVE const char* hissan_trace(Session* s, int recorded) {
+  s->out.clear();
+  if (recorded != 0) {
+    if (s->traced && s->making && s->making->run.done()) s->out = s->making->trace.str();
+  } else if (s->settings.category != nullptr && s->settings.seed) {
+    s->out = hissan::web::traceOf(s->settings);
+  }
   return s->out.c_str();
 }
 

@@ -35,8 +35,14 @@ class SvgPrinter final : public Printer, public DrawingSurface {
   SvgPrinter(std::int32_t pageWidth, std::int32_t pageHeight, FontMetrics font);
 
   const std::vector<SvgPage>& pages() const { return pages_; }
-  // Hands the pages over, leaving none.
-  std::vector<SvgPage> takePages() { return std::move(pages_); }
+  // Hands over the pages finished so far, leaving none; a document open now
+  // and aborted later drops only its pages still held.
+  std::vector<SvgPage> takePages() {
+    std::vector<SvgPage> taken;
+    taken.swap(pages_);
+    docStart_ = 0;
+    return taken;
+  }
 
   // Printer
   std::int32_t pageWidth() override { return width_; }

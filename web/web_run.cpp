@@ -5,7 +5,10 @@
 #include <charconv>
 #include <random>
 #include <sstream>
+#include <variant>
 
+#include "printing/code_line.h"
+#include "printing/run_code.h"
 #include "printing/sheet_print.h"
 #include "printing/trace.h"
 
@@ -66,6 +69,27 @@ bool readFlag(std::string_view value, std::string_view key, bool& into, std::vec
   return false;
 }
 
+void readCode(Settings& s, std::string_view text, std::vector<std::string>& problems) {
+  const RunCodeReading reading = readRunCode(text);
+  const RunSpec* spec = std::get_if<RunSpec>(&reading);
+  if (spec == nullptr) {
+    problems.push_back("番号「" + std::string(text) +
+                       "」は読めません。打ちまちがいがないか確かめてください（2〜9 の数字と、I・L・O をのぞく"
+                       "英字の 14 文字です）。ふだんの設定にしました。");
+    return;
+  }
+  s.category = spec->category;
+  s.seed = spec->seed;
+  s.sheets = spec->sheets;
+  s.rows = spec->grid.rows;
+  s.columns = spec->grid.columns;
+  s.options = spec->options;
+  s.key = spec->key;
+  s.guesses = spec->keyGuesses;
+  s.paper = spec->paper;
+  s.codeLine = true;
+}
+
 void readPair(Settings& s, std::string_view key, std::string_view value, std::vector<std::string>& problems) {
   if (key == "category") {
     s.category = findCategory(value);
@@ -95,11 +119,37 @@ void readPair(Settings& s, std::string_view key, std::string_view value, std::ve
   } else if (key == "guesses") {
     bool on = false;
     if (readFlag(value, key, on, problems)) s.guesses = on;
+  } else if (key == "codeline") {
+    readFlag(value, key, s.codeLine, problems);
+  } else if (key == "code") {
+    readCode(s, value, problems);
   } else if (key == "paper") {
     const Paper* p = findPaper(value);
     if (p != nullptr) s.paper = p;
     else problems.push_back("用紙「" + std::string(value) + "」は選べません（A4, B5, B4, A3, Letter）。A4 にしました。");
   }
+}
+
+// The command line's print: the category's set from the seed, the grid and
+// count copied as a press copies the boxes, the key after the sheets.
+AppState stateOf(const Settings& settings) {
+  AppState state(makeRandomSource(settings.seed));
+  settings.category->generate(state.problems);
+  state.rowsPerSheet = settings.rows;
+  state.columnsPerSheet = settings.columns;
+  state.sheetCount = settings.sheets;
+  return state;
+}
+
+PrintRun printRunOf(const Settings& settings) {
+  PrintRun run;
+  run.title = runTitle(*settings.category);
+  run.key = settings.key;
+  run.keyGuesses = settings.guesses.value_or(keyShowsGuesses(*settings.category));
+  if (settings.codeLine) {
+    if (const auto code = codeOf(settings)) run.codeLine = codeLine(*settings.category, *code);
+  }
+  return run;
 }
 
 }  // namespace
@@ -139,27 +189,63 @@ std::string writeFragment(const Settings& s) {
   add("key", bit(s.key));
   if (s.guesses) add("guesses", bit(*s.guesses));
   add("paper", std::string(s.paper->name));
+  add("codeline", bit(s.codeLine));
   return out;
 }
 
 std::uint64_t drawSeed() {
   std::random_device device;
-  return (static_cast<std::uint64_t>(device()) << 32) | device();
+  const auto random = makeRandomSource((static_cast<std::uint64_t>(device()) << 32) | device());
+  return drawRunSeed(*random);
 }
 
-// The command line's print: the category's set from the seed, the grid and
-// count copied as a press copies the boxes, the key after the sheets.
+std::optional<std::string> codeOf(const Settings& settings) {
+  if (settings.category == nullptr || !settings.seed) return std::nullopt;
+  RunSpec spec;
+  spec.category = settings.category;
+  spec.grid = {settings.rows, settings.columns};
+  spec.sheets = settings.sheets;
+  spec.options = settings.options;
+  spec.key = settings.key;
+  spec.keyGuesses = settings.guesses.value_or(keyShowsGuesses(*settings.category));
+  spec.paper = settings.paper;
+  spec.seed = *settings.seed;
+  if (whyNotCodable(spec)) return std::nullopt;
+  return runCode(spec);
+}
+
+SetRun::SetRun(const Settings& settings, Printer& printer)
+    : state_(stateOf(settings)),
+      run_(state_, printer, settings.options, printRunOf(settings)),
+      key_(settings.key),
+      done_(run_.done()) {}
+
+void SetRun::step() {
+  if (done_) return;
+  try {
+    run_.step();
+    if (run_.done()) {
+      done_ = true;
+      run_.finish();
+    }
+  } catch (...) {
+    done_ = true;  // the run has aborted the document it had open
+    throw;
+  }
+}
+
+std::string SetRun::progress() const {
+  return (run_.inKey() ? "解答 " : "") + std::to_string(run_.sheet()) + " / " + std::to_string(run_.sheets()) + " 枚";
+}
+
+std::int32_t SetRun::value() const { return run_.inKey() ? run_.sheets() + run_.sheet() : run_.sheet(); }
+
+std::int32_t SetRun::maximum() const { return key_ ? 2 * run_.sheets() : run_.sheets(); }
+
 void drawRun(const Settings& settings, Printer& printer,
              const std::function<bool(std::int32_t, std::int32_t)>& afterSheet) {
-  AppState state(makeRandomSource(settings.seed));
-  settings.category->generate(state.problems);
-  state.rowsPerSheet = settings.rows;
-  state.columnsPerSheet = settings.columns;
-  state.sheetCount = settings.sheets;
-  PrintRun run;
-  run.title = runTitle(*settings.category);
-  run.key = settings.key;
-  run.keyGuesses = settings.guesses.value_or(keyShowsGuesses(*settings.category));
+  AppState state = stateOf(settings);
+  PrintRun run = printRunOf(settings);
   run.afterSheet = afterSheet;
   run.afterKeySheet = afterSheet;
   Button1Click(state, printer, settings.options, run);

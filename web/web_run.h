@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -15,6 +16,7 @@
 #include "printing/app_state.h"
 #include "printing/grid.h"
 #include "printing/paper.h"
+#include "printing/print_run.h"
 #include "problems/categories.h"
 #include "web/svg_printer.h"
 
@@ -30,29 +32,56 @@ struct Settings {
   bool key = false;
   std::optional<bool> guesses;  // the key's guesses; by default for the 仮商 drills
   const Paper* paper = &kPapers[kDefaultPaper];
+  bool codeLine = false;  // the run's code at the bottom of every page
 };
 
 // The settings a fragment ("category=3/2&seed=7&rows=4", with or without
 // its "#") asks for. A key with a bad value keeps its default and adds one
-// Japanese line to `problems`; unknown keys are ignored.
+// Japanese line to `problems`; unknown keys are ignored. "code=7KQ2-…" asks
+// for the run a code stands for, with its code line on (as the command
+// line's --again); keys after it change that run.
 Settings readFragment(std::string_view fragment, std::vector<std::string>& problems);
 
 // The fragment that reproduces the settings, every key written.
 std::string writeFragment(const Settings& settings);
 
-// A seed for a press: from the browser's source of randomness.
+// A seed for a press, one that a run code carries: from the browser's
+// source of randomness.
 std::uint64_t drawSeed();
 
-// The made set: its pages, drawn at once.
-struct MadeSet {
-  Settings settings;  // with the seed it was made from
-  std::vector<SvgPage> pages;
-  std::int32_t sheetPages = 0;  // the pages before the key's
+// The run code of the settings (which name a seed), or none when they
+// cannot be coded (a seed from beyond the codes' seeds).
+std::optional<std::string> codeOf(const Settings& settings);
+
+// The run of `settings` (which must name a category and a seed) drawn on a
+// printer a step at a time, exactly as `hissan print` draws it: one sheet,
+// or one sheet's key pages after all the sheets, so that the page shows its
+// progress and may stop between steps. A run dropped before done() leaves
+// the key's document aborted.
+class SetRun {
+ public:
+  SetRun(const Settings& settings, Printer& printer);
+  SetRun(const SetRun&) = delete;
+  SetRun& operator=(const SetRun&) = delete;
+
+  bool done() const { return done_; }
+  // The next step; the last one also ends the run (the key's document).
+  void step();
+  // Where the run stands, as the desktop's progress says it: "3 / 30 枚",
+  // "解答 2 / 30 枚"; value() of maximum() steps taken.
+  std::string progress() const;
+  std::int32_t value() const;
+  std::int32_t maximum() const;
+
+ private:
+  AppState state_;
+  SheetRun run_;
+  bool key_;
+  bool done_;
 };
 
-// Draws the run of `settings` (which must name a category and a seed) on
-// `printer`, exactly as `hissan print` does; afterSheet reports progress
-// and may stop the run.
+// Draws the whole run of `settings` on `printer` at once (Button1Click, as
+// the command line does); afterSheet reports progress and may stop the run.
 void drawRun(const Settings& settings, Printer& printer,
              const std::function<bool(std::int32_t sheet, std::int32_t sheets)>& afterSheet = {});
 

@@ -2,9 +2,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The browser edition in the system's chromium, headless: the page loads
 // from file:// with every other request refused, draws the desktop's exact
-// drawing calls for seeded addresses, keeps its boxes and presets in step,
-// opens its menu on a right click and a long press, prints the desktop's
-// pages, and answers a bad address in Japanese.
+// drawing calls for seeded addresses and run codes (made a step at a time),
+// keeps its boxes and presets in step, shows a long run's progress and
+// stops it at 中止, opens its menu on a right click and a long press, prints
+// the desktop's pages, and answers a bad address or code in Japanese.
 // Usage: node web_test.mjs HISSAN_HTML HISSAN_BINARY WORK_FOLDER
 // Exit 77 when chromium cannot start.
 import { execFileSync } from 'node:child_process';
@@ -37,7 +38,9 @@ try {
 }
 const refused = [];
 const consoleErrors = [];
-async function open(fragment = '', { touch = false } = {}) {
+// Traced, the page writes the trace of every run it shows as it makes it,
+// step by step, and hissan.trace() is that record.
+async function open(fragment = '', { touch = false, traced = true } = {}) {
   const page = await browser.newPage();
   if (touch) await page.emulate({ viewport: { width: 800, height: 700, hasTouch: true, isMobile: true }, userAgent: await browser.userAgent() });
   await page.setRequestInterception(true);
@@ -47,7 +50,11 @@ async function open(fragment = '', { touch = false } = {}) {
   });
   page.on('console', (m) => { if (m.type() === 'error') consoleErrors.push(m.text()); });
   page.on('pageerror', (e) => consoleErrors.push(String(e)));
-  await page.evaluateOnNewDocument(() => { window.printed = 0; window.print = () => { window.printed++; }; });
+  await page.evaluateOnNewDocument((t) => {
+    window.printed = 0;
+    window.print = () => { window.printed++; };
+    window.hissanTraceRuns = t;
+  }, traced);
   await page.goto(pageUrl + (fragment ? '#' + fragment : ''));
   await page.waitForFunction(() => document.documentElement.dataset.ready === '1', { timeout: 30000 });
   return page;
@@ -61,16 +68,20 @@ function desktopArgs(fragment) {
   for (const key of ['name', 'guides', 'illustration', 'answers', 'key', 'guesses']) {
     if (v[key] !== undefined) args.push((v[key] === '1' ? '--' : '--no-') + key);
   }
+  if (v.codeline === '1') args.push('--code');
   return { args, paper: v.paper || 'A4' };
 }
-function desktopTrace(fragment) {
-  const { args, paper } = desktopArgs(fragment);
+function traceOf(args, paper) {
   const out = path.join(work, 'desktop.trace');
   execFileSync(hissan, [...args, '--trace', out, '--page', PAGES[paper]], { stdio: ['ignore', 'ignore', 'inherit'] });
   return fs.readFileSync(out, 'utf8');
 }
+function desktopTrace(fragment) {
+  const { args, paper } = desktopArgs(fragment);
+  return traceOf(args, paper);
+}
 
-// ---- seeded addresses draw the desktop's drawing calls ----
+// ---- seeded addresses, made a step at a time, draw the desktop's drawing calls ----
 const TRACE_CASES = [
   'category=3/2&seed=7&sheets=2&rows=4&columns=5',
   'category=mix&seed=18446744073709551557&sheets=1&rows=3&columns=2&name=0&guides=0&illustration=0&answers=1&paper=B5',
@@ -116,30 +127,62 @@ for (const fragment of TRACE_CASES) {
   await page.click('input.box[data-key=rows]');
   check(await box('sheets') === '1', 'sheets 0 becomes 1 when the box is left', await box('sheets'));
 
-  // A press makes the set of the boxes and opens the print dialog.
+  // A press makes the set of the boxes and opens the print dialog; with
+  // 用紙に番号を印刷する ticked, its code at the foot of every page.
   await type('rows', '3');
   await type('columns', '2');
   await type('sheets', '3');
+  await page.click('#open-settings');
+  await page.click('#codeline');
+  await page.click('#settings-close');
   await page.click('button[data-category="2-any"]');
   await page.waitForFunction(() => window.printed === 1, { timeout: 30000 });
   const fragment = await page.evaluate(() => location.hash.slice(1));
   check(await page.evaluate(() => window.hissan.pageCount()) === 3, 'a press of 3 sheets lays out 3 pages');
-  check(/category=2-any&seed=\d+&sheets=3&rows=3&columns=2/.test(fragment), 'a press writes its set into the address', fragment);
-  check(await page.evaluate(() => window.hissan.trace()) === desktopTrace(fragment), 'the pressed set is the desktop\'s for its address');
+  check(/category=2-any&seed=\d+&sheets=3&rows=3&columns=2.*&codeline=1$/.test(fragment), 'a press writes its set into the address', fragment);
+  const trace = await page.evaluate(() => window.hissan.trace());
+  check(trace === desktopTrace(fragment), 'the pressed set is the desktop\'s for its address');
+  const code = await page.$eval('#code', (c) => (c.closest('[hidden]') ? '' : c.value));
+  check(/^[2-9A-HJKMNP-Z]{4}-[2-9A-HJKMNP-Z]{4}-[2-9A-HJKMNP-Z]{4}-[2-9A-HJKMNP-Z]{2}$/.test(code) && trace.includes(code),
+    'a press shows the code its pages carry', code);
+  check(code !== '' && trace === traceOf(['print', '--again', code], 'A4'), 'the shown code prints the pressed set again', code);
   await page.close();
 }
 
-// ---- a long run shows its progress and stops at 中止, printing nothing ----
+// ---- a long run: its progress while the page stays free; 中止 drops it ----
 {
-  const page = await open();
-  await page.evaluate(() => { document.querySelector('input.box[data-key=sheets]').value = '300'; });
+  const page = await open('', { traced: false });
+  const progress = () => page.evaluate(() => ({
+    shown: !document.getElementById('progress').hidden,
+    text: document.getElementById('progress-text').textContent,
+    value: document.getElementById('progress-bar').value,
+    max: document.getElementById('progress-bar').max,
+  }));
+  await page.evaluate(() => { document.querySelector('input.box[data-key=sheets]').value = '1000'; });
   await page.click('button[data-category="2-any"]');
   await page.waitForSelector('#progress:not([hidden])', { timeout: 30000 });
+  // Each look is answered between steps: the run goes on and the page is free.
+  const seen = [];
+  for (let i = 0; i < 3; ++i) {
+    seen.push(await progress());
+    await new Promise((r) => setTimeout(r, 400));
+  }
+  check(seen.every((p) => p.shown && p.max === 1000 && p.text === `${p.value} / 1000 枚`) &&
+    seen[0].value < seen[1].value && seen[1].value < seen[2].value && seen[2].value < 1000,
+  'a 1000-sheet run shows its sheets counted while the page answers', JSON.stringify(seen));
   await page.click('#stop');
+  const stopped = await page.evaluate(() => ({
+    printed: window.printed, pages: window.hissan.pageCount(), progress: !document.getElementById('progress').hidden,
+    message: document.getElementById('message').textContent }));
   await new Promise((r) => setTimeout(r, 300));
-  const state = await page.evaluate(() => ({
-    printed: window.printed, pages: window.hissan.pageCount(), progress: !document.getElementById('progress').hidden }));
-  check(state.printed === 0 && state.pages === 0 && !state.progress, '中止 stops a run before the print dialog', JSON.stringify(state));
+  const later = await page.evaluate(() => window.hissan.pageCount());
+  check(stopped.printed === 0 && stopped.pages === 0 && later === 0 && !stopped.progress && stopped.message.includes('中止'),
+    '中止 stops the run, drops its pages and prints nothing', JSON.stringify({ ...stopped, later }));
+  // The next press makes its set whole.
+  await page.evaluate(() => { document.querySelector('input.box[data-key=sheets]').value = '2'; });
+  await page.click('button[data-category="3/2"]');
+  await page.waitForFunction(() => window.printed === 1, { timeout: 30000 });
+  check(await page.evaluate(() => window.hissan.pageCount()) === 2, 'a press after 中止 prints its 2 sheets');
   await page.close();
 }
 
@@ -167,6 +210,43 @@ for (const fragment of TRACE_CASES) {
   await touch.close();
 }
 
+// ---- a code: its run as `hissan print --again CODE` draws it, or a Japanese message ----
+for (const code of ['2222-36RN-3V6N-KA', '2222-8V9F-QP6F-WV']) {
+  const page = await open('code=' + code);
+  const paper = new URLSearchParams(await page.evaluate(() => location.hash.slice(1))).get('paper');
+  const trace = await page.evaluate(() => window.hissan.trace());
+  check(trace.length > 0 && trace === traceOf(['print', '--again', code], paper), `#code=${code} draws the run of --again`,
+    `${trace.split('\n').length} lines`);
+  check(await page.$eval('#code', (c) => c.value) === code && await page.evaluate(() => window.printed) === 0,
+    `#code=${code} shows the set and its code without printing`);
+  // The code line's runs of spaces are drawn, not closed up as SVG would.
+  const lines = await page.$$eval('#pages text', (texts) => texts.filter((t) => t.textContent.includes('  '))
+    .map((t) => [t.textContent, t.getNumberOfChars()]));
+  check(lines.length > 0 && lines.every(([text, drawn]) => drawn === text.length), `#code=${code}'s code lines keep their spaces`,
+    JSON.stringify(lines.slice(0, 2)));
+  await page.close();
+}
+{
+  const page = await open('code=2222-36RN-3V6N-KB');  // the check symbol mistyped
+  const message = await page.$eval('#message', (m) => (m.hidden ? '' : m.textContent));
+  check(message.includes('番号「2222-36RN-3V6N-KB」は読めません'), 'a mistyped code is told in Japanese', message);
+  check(await page.evaluate(() => window.hissan.pageCount()) === 0 && await page.$eval('input.box[data-key=sheets]', (b) => b.value) === '1',
+    'a mistyped code makes nothing and keeps the defaults');
+  // Typed into the settings, a good code shows its set; a bad one changes nothing.
+  await page.click('#open-settings');
+  await page.type('#code-input', '2222 36rn 3v6n ka');
+  await page.click('#code-form button');
+  await page.waitForFunction(() => window.hissan.pageCount() === 7, { timeout: 30000 });
+  check(await page.evaluate(() => !document.getElementById('preview').hidden && window.printed === 0),
+    'a typed code shows its 7 sheets in the preview');
+  // So does a code typed into the address bar while the page is open.
+  await page.evaluate(() => { location.hash = 'code=2222-8V9F-QP6F-WV&key=0'; });
+  await page.waitForFunction(() => window.hissan.pageCount() === 10, { timeout: 30000 });
+  check(new URLSearchParams(await page.evaluate(() => location.hash.slice(1))).get('seed') === '42',
+    'a code typed into the address shows its set');
+  await page.close();
+}
+
 // ---- a bad address: a Japanese message, defaults, nothing thrown ----
 {
   const page = await open('category=nope&rows=99&seed=x&paper=A9');
@@ -181,7 +261,7 @@ for (const fragment of TRACE_CASES) {
 // ---- printed: the desktop's pages, one a sheet, the key after them ----
 // The guides are left off: the two PDF writers split the dotted lines into
 // dashes differently, which at any resolution outweighs a changed digit.
-const pdfCases = ['category=3/2&seed=11&sheets=2&key=1&guides=0',
+const pdfCases = ['category=3/2&seed=11&sheets=2&key=1&guides=0&codeline=1',
   'category=5/4&seed=3&sheets=1&rows=3&columns=2&answers=1&guides=0&paper=B5'];
 const ppm = (pdf, prefix) => {
   execFileSync('pdftoppm', ['-r', '75', '-gray', pdf, prefix]);

@@ -8,9 +8,11 @@
 #include <regex>
 #include <sstream>
 
+#include "printing/run_code.h"
 #include "printing/trace.h"
 #include "web/panel_json.h"
 #include "web/svg_printer.h"
+#include "web/tee_printer.h"
 #include "web/web_run.h"
 
 using namespace hissan;
@@ -28,7 +30,7 @@ TEST(Fragment, ReadsEveryKeyAndWritesItBack) {
   std::vector<std::string> problems;
   const Settings s = readFragment(
       "#category=3%2F2&seed=18446744073709551615&sheets=2&rows=6&columns=4&name=0&guides=0&illustration=0"
-      "&answers=1&key=1&guesses=1&paper=B4",
+      "&answers=1&key=1&guesses=1&paper=B4&codeline=1",
       problems);
   EXPECT_TRUE(problems.empty());
   ASSERT_NE(s.category, nullptr);
@@ -40,10 +42,11 @@ TEST(Fragment, ReadsEveryKeyAndWritesItBack) {
   EXPECT_FALSE(s.options.name || s.options.guides || s.options.illustration);
   EXPECT_TRUE(s.options.answers && s.key && s.guesses.value_or(false));
   EXPECT_EQ(s.paper->name, "B4");
+  EXPECT_TRUE(s.codeLine);
   const std::string written = writeFragment(s);
   EXPECT_EQ(written,
             "category=3/2&seed=18446744073709551615&sheets=2&rows=6&columns=4&name=0&guides=0&illustration=0"
-            "&answers=1&key=1&guesses=1&paper=B4");
+            "&answers=1&key=1&guesses=1&paper=B4&codeline=1");
   std::vector<std::string> again;
   EXPECT_EQ(writeFragment(readFragment(written, again)), written);
 }
@@ -62,6 +65,8 @@ TEST(Fragment, BadValuesAreToldAndKeepTheirDefaults) {
       {"seed=-1", "seed は"},
       {"guides=maybe", "guides は"},
       {"paper=A9", "用紙「A9」"},
+      {"code=2222-8V9F-QP6F-WW", "番号「2222-8V9F-QP6F-WW」は読めません"},  // its check symbol mistyped
+      {"code=2222-8V9F-QP6F", "番号「"},
   };
   for (const auto& c : cases) {
     std::vector<std::string> problems;
@@ -70,6 +75,41 @@ TEST(Fragment, BadValuesAreToldAndKeepTheirDefaults) {
     EXPECT_NE(problems[0].find(c.told), std::string::npos) << problems[0];
     EXPECT_EQ(writeFragment(s), writeFragment(Settings{})) << c.fragment;
   }
+}
+
+// A code stands for its whole run, code line on, as `hissan print --again`
+// draws it; keys after it change that run; the run's code is written back.
+TEST(Fragment, ACodeAsksForItsRun) {
+  std::vector<std::string> problems;
+  const Settings s = readFragment("code=2222-8v9f-qp6f-wv", problems);
+  EXPECT_TRUE(problems.empty());
+  EXPECT_EQ(writeFragment(s),
+            "category=3/2-2q-k9&seed=42&sheets=10&rows=8&columns=4&name=1&guides=0&illustration=1&answers=0"
+            "&key=1&guesses=1&paper=A3&codeline=1");
+  EXPECT_EQ(codeOf(s), "2222-8V9F-QP6F-WV");
+  const Settings one = readFragment("code=2222-8V9F-QP6F-WV&sheets=1", problems);
+  EXPECT_EQ(one.sheets, 1);
+  EXPECT_EQ(one.seed, std::uint64_t{42});
+  // The line carries the code of the run drawn, which now has one sheet.
+  EXPECT_NE(traceOf(one).find(codeOf(one).value_or("?")), std::string::npos);
+  const Settings without = readFragment("code=2222-8V9F-QP6F-WV&sheets=1&codeline=0", problems);
+  EXPECT_FALSE(without.codeLine);
+  EXPECT_EQ(traceOf(without).find(codeOf(without).value_or("?")), std::string::npos);
+  EXPECT_TRUE(problems.empty());
+}
+
+// A press's seed is one a code carries; an address's seed beyond them makes
+// its set, without a code.
+TEST(Fragment, PressesDrawCodableSeeds) {
+  std::vector<std::string> problems;
+  Settings s = readFragment("category=3/2", problems);
+  for (int i = 0; i < 50; ++i) {
+    s.seed = drawSeed();
+    ASSERT_LT(*s.seed, kRunCodeSeeds);
+    EXPECT_TRUE(codeOf(s).has_value()) << *s.seed;
+  }
+  s.seed = kRunCodeSeeds;
+  EXPECT_FALSE(codeOf(s).has_value());
 }
 
 // Every call of a seeded run reaches the pages: a page per trace page, and
@@ -94,6 +134,55 @@ TEST(SvgPrinter, PagesCarryEveryDrawingCall) {
     EXPECT_EQ(count(svg, "L"), count(tracePages[i], "\"op\":\"lineTo\"")) << i;
   }
   EXPECT_EQ(printer.pages().front().title, "hissan Ⅲ÷Ⅱ 1/2");
+}
+
+// The page's run, a step at a time on its pages and a trace together, draws
+// the run taken at once: the same calls, the same pages, handed out as the
+// steps finish them; the progress counts the sheets, then the key's.
+TEST(SetRun, StepByStepDrawsTheRunTakenAtOnce) {
+  std::vector<std::string> problems;
+  const Settings s = readFragment("category=3/2-2q-k1&seed=7&sheets=3&rows=6&columns=4&key=1", problems);
+  const FontMetrics font{"f", 1000, 1160, 288};
+  SvgPrinter atOnce(s.paper->pageWidth, s.paper->pageHeight, font);
+  drawRun(s, atOnce);
+
+  SvgPrinter svg(s.paper->pageWidth, s.paper->pageHeight, font);
+  std::ostringstream trace;
+  TracePrinter tracer(trace, s.paper->pageWidth, s.paper->pageHeight);
+  TeePrinter tee(svg, tracer);
+  SetRun run(s, tee);
+  std::vector<SvgPage> pages;
+  std::vector<std::string> progress;
+  while (!run.done()) {
+    run.step();
+    progress.push_back(run.progress() + " " + std::to_string(run.value()) + "/" + std::to_string(run.maximum()));
+    for (SvgPage& page : svg.takePages()) pages.push_back(std::move(page));
+  }
+  EXPECT_EQ(trace.str(), traceOf(s));
+  ASSERT_EQ(pages.size(), atOnce.pages().size());
+  for (std::size_t i = 0; i < pages.size(); ++i) {
+    EXPECT_EQ(pages[i].title, atOnce.pages()[i].title) << i;
+    EXPECT_EQ(pages[i].svg, atOnce.pages()[i].svg) << i;
+  }
+  EXPECT_EQ(progress, (std::vector<std::string>{"1 / 3 枚 1/6", "2 / 3 枚 2/6", "3 / 3 枚 3/6", "解答 1 / 3 枚 4/6",
+                                                "解答 2 / 3 枚 5/6", "解答 3 / 3 枚 6/6"}));
+}
+
+// A run dropped in the middle of its key keeps the sheets handed out and
+// aborts the key's document: the trace ends it with an abort.
+TEST(SetRun, ARunDroppedInItsKeyAbortsTheKey) {
+  std::vector<std::string> problems;
+  const Settings s = readFragment("category=2-any&seed=3&sheets=2&key=1", problems);
+  std::ostringstream trace;
+  {
+    TracePrinter tracer(trace, s.paper->pageWidth, s.paper->pageHeight);
+    SetRun run(s, tracer);
+    for (int i = 0; i < 3; ++i) run.step();
+    EXPECT_EQ(run.progress(), "解答 1 / 2 枚");
+    EXPECT_FALSE(run.done());
+  }
+  EXPECT_EQ(count(trace.str(), "\"op\":\"end\""), 2u);
+  EXPECT_TRUE(trace.str().ends_with("{\"op\":\"abort\"}\n")) << trace.str().substr(trace.str().size() - 200);
 }
 
 TEST(SvgPrinter, AnAbortedDocumentLeavesNoPage) {

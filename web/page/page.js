@@ -11,7 +11,6 @@
   const assets = window.hissanAssets;
   const $ = (id) => document.getElementById(id);
   const LONG_PRESS_MS = 500;
-  const PAGES_PER_FRAME = 4;
 
   // The pictures, once per document, as short blob: addresses that every
   // sheet's images share (the data itself would repeat in each page).
@@ -124,6 +123,7 @@
     parts.push('key=' + key);
     if (key === '1' && $('guesses').checked) parts.push('guesses=1');
     parts.push('paper=' + paperSelect.value);
+    parts.push('codeline=' + ($('codeline').checked ? 1 : 0));
     return parts.join('&');
   };
   const showSettings = (fragment) => {
@@ -133,6 +133,7 @@
     keyRadios.forEach((r) => { r.checked = r.value === v.key; });
     $('guesses').checked = v.guesses === '1';
     paperSelect.value = v.paper;
+    $('codeline').checked = v.codeline === '1';
     gridChanged();
   };
 
@@ -146,9 +147,17 @@
     if (text) messageTimer = setTimeout(() => { box.hidden = true; }, 8000);
   };
 
-  // ---- a set: made by the engine, handed to the browser page by page ----
+  // ---- a set: made by the engine a step at a time, handed to the browser page by page ----
+  // A step is one sheet, or one sheet's key pages; the steps of one task
+  // last about STEP_BUDGET_MS, and between tasks the page paints its bar and
+  // hears 中止, so that even 1000 sheets never hold it. A run that ends
+  // within PROGRESS_DELAY_MS never flashes the bar.
+  const STEP_BUDGET_MS = 25;
+  const PROGRESS_DELAY_MS = 400;
+  // The tests ask for the trace of the very run shown (window.hissanTraceRuns).
+  const traced = window.hissanTraceRuns === true ? 1 : 0;
   let session = 0;
-  let running = null;
+  let running = null;  // the run being made: { stop }
   const setPageSize = (paper) => {
     const m = panel.marginInch;
     $('page-size').textContent = `@page { size: ${paper.widthMm}mm ${paper.heightMm}mm; margin: ${m}in; }` +
@@ -158,101 +167,94 @@
   const openSession = (fragment) => {
     if (session) call('hissan_close', null, ['number'], [session]);
     session = call('hissan_open', 'number', ['string'], [fragment]);
-    return call('hissan_problems', 'string', ['number'], [session]).trim();
   };
-  // The set is made by a second instance of the engine in a worker, so that
-  // a long run never holds the page: the bar follows it sheet by sheet and
-  // 中止 ends the worker at once. Where no worker can start, the page makes
-  // the set itself.
-  const workerMain = () => {
-    self.onmessage = async (e) => {
-      const engine = await createHissanModule({ onSheet: (sheet, sheets) => postMessage({ sheet, sheets }) });
-      const call = (name, ret, types, args) => engine.ccall(name, ret, types, args);
-      const session = call('hissan_open', 'number', ['string'], [e.data]);
-      const count = call('hissan_make', 'number', ['number'], [session]);
-      const pages = [];
-      for (let i = 0; i < count; ++i) pages.push(call('hissan_page', 'string', ['number', 'number'], [session, i]));
-      // The run's title, as the first document is titled without its number.
-      const title = count > 0 ? call('hissan_page_title', 'string', ['number', 'number'], [session, 0]) : '';
-      postMessage({ pages, title });
-    };
-  };
-  const workerUrl = URL.createObjectURL(new Blob(
-    [$('engine').textContent, `\n(${workerMain})();`], { type: 'text/javascript' }));
-  const showProgress = (done, total, what) => {
+  // Another task at once: no timer, which a browser slows down in a tab
+  // left in the background.
+  const channel = new MessageChannel();
+  const queued = [];
+  channel.port1.onmessage = () => queued.shift()();
+  const nextTask = (task) => { queued.push(task); channel.port2.postMessage(null); };
+  const showProgress = () => {
+    const at = JSON.parse(call('hissan_progress', 'string', ['number'], [session]));
+    $('progress-bar').max = at.maximum;
+    $('progress-bar').value = at.value;
+    $('progress-text').textContent = at.text;
     $('progress').hidden = false;
-    $('progress-bar').max = total;
-    $('progress-bar').value = done;
-    $('progress-text').textContent = `${what} ${done} / ${total}`;
   };
-  // Resolves to the pages' SVG, or null when stopped.
-  const makePages = (fragment) => new Promise((resolve) => {
-    let worker;
-    try {
-      worker = new Worker(workerUrl);
-    } catch {
-      const count = call('hissan_make', 'number', ['number'], [session]);
-      const pages = [];
-      for (let i = 0; i < count; ++i) pages.push(call('hissan_page', 'string', ['number', 'number'], [session, i]));
-      resolve({ pages, title: count > 0 ? call('hissan_page_title', 'string', ['number', 'number'], [session, 0]) : '' });
-      return;
-    }
-    showProgress(0, 1, '枚');
-    running = { stop: () => { worker.terminate(); running = null; $('progress').hidden = true; resolve(null); } };
-    worker.onmessage = (e) => {
-      if (e.data.pages) { worker.terminate(); resolve(e.data); return; }
-      showProgress(e.data.sheet, e.data.sheets, '枚');
-    };
-    worker.onerror = () => { worker.terminate(); running = null; $('progress').hidden = true; resolve(null); };
-    worker.postMessage(fragment);
-  });
-  // Hands the pages to the browser a few at a time; true when all are in.
-  const showPages = (svgs) => new Promise((resolve) => {
+  // Takes the begun run's steps, its pages into the preview as they come;
+  // resolves to true when all are in, false when stopped or failed (the
+  // pages made so far are dropped: nothing has been printed yet).
+  const takeSteps = () => new Promise((resolve) => {
     const pages = $('pages');
-    pages.textContent = '';
-    let next = 0;
-    running = { stop: () => { running = null; $('progress').hidden = true; pages.textContent = ''; resolve(false); } };
-    const step = () => {
-      if (!running) return;
-      const end = Math.min(svgs.length, next + PAGES_PER_FRAME);
-      pages.insertAdjacentHTML('beforeend', svgs.slice(next, end).map(withPictures).join(''));
-      next = end;
-      showProgress(next, svgs.length, 'ページ');
-      if (next < svgs.length) { requestAnimationFrame(step); return; }
+    const showAt = performance.now() + PROGRESS_DELAY_MS;
+    const done = () => call('hissan_done', 'number', ['number'], [session]) === 1;
+    const end = (made) => {
       running = null;
       $('progress').hidden = true;
-      resolve(true);
+      if (!made) pages.textContent = '';
+      resolve(made);
     };
-    step();
+    const run = { stop: () => { call('hissan_stop', null, ['number'], [session]); tell('中止しました（何も印刷していません）。'); end(false); } };
+    running = run;
+    const task = () => {
+      if (running !== run) return;
+      const until = performance.now() + STEP_BUDGET_MS;
+      do {
+        const count = call('hissan_step', 'number', ['number'], [session]);
+        if (count < 0) { tell(call('hissan_failure', 'string', ['number'], [session])); end(false); return; }
+        // The browser reading a page's SVG takes longer than the engine drawing it: both count.
+        const svgs = [];
+        for (let i = 0; i < count; ++i) svgs.push(withPictures(call('hissan_page', 'string', ['number', 'number'], [session, i])));
+        if (count > 0) pages.insertAdjacentHTML('beforeend', svgs.join(''));
+      } while (!done() && performance.now() < until);
+      if (done()) { end(true); return; }
+      if (performance.now() >= showAt) showProgress();
+      nextTask(task);
+    };
+    nextTask(task);
   });
-  $('stop').addEventListener('click', () => running && running.stop());
+  const stopRun = () => running && running.stop();
+  $('stop').addEventListener('click', stopRun);
 
-  // Makes the set the fragment asks for; true when its pages are shown.
-  const makeSet = async (fragment) => {
-    const problems = openSession(fragment);
-    tell(problems);
-    const asked = call('hissan_fragment', 'string', ['number'], [session]);
-    if (!asked.startsWith('category=')) return false;
-    const paperName = new URLSearchParams(asked).get('paper');
-    call('hissan_draw_seed', null, ['number'], [session]);
+  // Makes the set the fragment asks for, in the preview when `preview`;
+  // true when all its pages are shown. A typed code that is no code leaves
+  // the controls as they were.
+  const makeSet = async (fragment, preview, { typed = false } = {}) => {
+    openSession(fragment);
+    const steps = call('hissan_begin', 'number', ['number', 'number'], [session, traced]);
+    tell(call('hissan_problems', 'string', ['number'], [session]).trim());
+    // The settings as read, with the seed drawn for the set: the address names it from now on.
     const written = call('hissan_fragment', 'string', ['number'], [session]);
-    history.replaceState(null, '', '#' + written);
+    if (steps < 0 && typed) return false;
     showSettings(written);
-    setPageSize(panel.papers.find((p) => p.name === paperName));
+    if (steps < 0) return false;
+    history.replaceState(null, '', '#' + written);
+    // The set's code, for the teacher to note: it makes the set again.
+    const code = call('hissan_code', 'string', ['number'], [session]);
+    $('code').value = code;
+    $('preview-code').value = code ? '番号 ' + code : '';
+    $('code-shown').hidden = !code;
+    setPageSize(panel.papers.find((p) => p.name === new URLSearchParams(written).get('paper')));
+    $('preview-title').textContent = call('hissan_title', 'string', ['number'], [session]);
     $('pages').textContent = '';
-    const made = await makePages(written);
-    if (!made) return false;
-    $('preview-title').textContent = made.title;
-    return showPages(made.pages);
+    $('preview').hidden = !preview;
+    return takeSteps();
   };
+  // One set at a time, as in the window: a press during a run is ignored.
   const press = async (category, preview) => {
     closeMenu();
-    $('preview').hidden = !preview;
-    if (!(await makeSet(controlsFragment(category)))) return;
+    if (running) return;
+    if (!(await makeSet(controlsFragment(category), preview))) return;
     if (!preview) window.print();
   };
   $('preview-print').addEventListener('click', () => window.print());
-  $('preview-close').addEventListener('click', () => { $('preview').hidden = true; });
+  $('code-form').addEventListener('submit', (e) => {
+    e.preventDefault();
+    if (running) return;
+    $('settings').hidden = true;
+    makeSet('code=' + encodeURIComponent($('code-input').value.trim()), true, { typed: true });
+  });
+  $('preview-close').addEventListener('click', () => { stopRun(); $('preview').hidden = true; });
 
   // ---- the buttons: a press prints; the menu (right click, long press) ----
   const menu = $('menu');
@@ -276,7 +278,7 @@
     menu.querySelector('button').focus();
   };
   document.addEventListener('pointerdown', (e) => { if (!menu.contains(e.target)) closeMenu(); });
-  document.addEventListener('keydown', (e) => { if (e.key === 'Escape') closeMenu(); });
+  document.addEventListener('keydown', (e) => { if (e.key === 'Escape') { closeMenu(); stopRun(); } });
   for (const { button, el } of categoryButtons) {
     let timer = 0;
     let longPressed = false;
@@ -303,21 +305,15 @@
   // ---- an address that names a set shows it, without printing ----
   const fromAddress = async () => {
     const fragment = location.hash.replace(/^#/, '');
-    if (!fragment) return;
-    const problems = openSession(fragment);
-    tell(problems);
-    const written = call('hissan_fragment', 'string', ['number'], [session]);
-    showSettings(written);
-    if (written.startsWith('category=')) {
-      $('preview').hidden = false;
-      await makeSet(written);
-      tell(problems);
-    }
+    if (fragment) await makeSet(fragment, true);
   };
+  // An address typed into the bar while the page is open (#code=…) shows its set too.
+  window.addEventListener('hashchange', () => { if (!running) fromAddress(); });
 
   window.hissan = {
     // The shown set's drawing calls, as the desktop's trace writes them.
-    trace: () => (session ? call('hissan_trace', 'string', ['number'], [session]) : ''),
+    // (When the page traces its runs, the record of the run shown.)
+    trace: () => (session ? call('hissan_trace', 'string', ['number', 'number'], [session, traced]) : ''),
     fragment: () => (session ? call('hissan_fragment', 'string', ['number'], [session]) : ''),
     pageCount: () => $('pages').childElementCount,
     shown: null,
