@@ -178,7 +178,7 @@ void TestJobBatches::refusedJobCountsTheSheetsTaken() {
   int taken = 0;
   QtPrinter printer(layout(), QPrinter::GrayScale, store_, QtPrinter::Documents::JobPerSheet,
                     [&](const QByteArray&, const DocumentTitle& title) {
-                      if (title.sheet == 5) throw OutputError(PrintFailure{.kind = PrintFailure::Kind::PrinterRejecting});
+                      if (title.sheet == 5) throw OutputError(PrintFailure{.kind = PrintFailure::Kind::PrinterRejecting, .subject = "test", .detail = {}});
                       ++taken;
                     });
   try {
