@@ -10,7 +10,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <stdexcept>
@@ -180,7 +179,7 @@ void QtPrinter::deliver(const QByteArray& pdf, const DocumentTitle& title) {
 void QtPrinter::deliverBatch() {
   std::vector<std::pair<DocumentTitle, int>> batch = std::move(batch_);
   batch_.clear();
-  batchSize_ = std::min(2 * batchSize_, kLargestBatch);
+  batchSize_ = kBatch;
   if (!painter_.end()) throw PrintError("the PDF engine could not finish the document");
   const QByteArray pdf = memory_.pdf();
   std::vector<QByteArray> documents;

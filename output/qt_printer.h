@@ -91,8 +91,10 @@ class QtPrinter : public Printer {
   // documents, which is cut into theirs once it holds a batch: Qt's engine
   // then compresses the pictures and fonts once a batch instead of once a
   // document. The first batch is one sheet, so that the printer starts at
-  // once; batches grow to kLargestBatch. The last sheet of a run and the
-  // key end their batch.
+  // once; the others kBatch sheets (the fewer batches, the fewer times the
+  // pictures are compressed; the more sheets, the longer a window goes
+  // without showing progress). The last sheet of a run and the key end
+  // their batch.
   void endDoc() override;
   // Drops the document open and those ended but not yet handed over.
   void abortDoc() override;
@@ -104,7 +106,7 @@ class QtPrinter : public Printer {
   // Documents handed over so far.
   int documentsDelivered() const { return delivered_; }
 
-  static constexpr std::size_t kLargestBatch = 16;
+  static constexpr std::size_t kBatch = 16;
 
  private:
   void beginPainter(const DocumentTitle& title);

@@ -7,6 +7,7 @@
 // counts only the sheets taken.
 
 #include <QProcess>
+#include <algorithm>
 #include <QStandardPaths>
 #include <QtTest>
 #include <qpdf/QPDF.hh>
@@ -128,13 +129,16 @@ class TestJobBatches : public QObject {
 };
 
 void TestJobBatches::eachJobIsItsSheet() {
-  constexpr int kSheets = 9;  // batches of 1, 2, 4 and the last 2
+  constexpr int kSheets = 20;  // batches of 1, 16 and the last 3
   std::vector<Job> jobs;
   QtPrinter printer(layout(), QPrinter::GrayScale, store_, QtPrinter::Documents::JobPerSheet,
                     [&](const QByteArray& pdf, const DocumentTitle& title) { jobs.push_back({pdf, title}); });
   std::vector<int> handedOver;  // after each sheet: the jobs so far
   drawRun(printer, kSheets, [&](int) { handedOver.push_back(static_cast<int>(jobs.size())); });
-  QCOMPARE(handedOver, (std::vector<int>{1, 1, 3, 3, 3, 3, 7, 7, 9}));
+  std::vector<int> batches(kSheets, 1);
+  std::fill(batches.begin() + 16, batches.end(), 17);
+  batches.back() = kSheets;
+  QCOMPARE(handedOver, batches);
   QCOMPARE(jobs.size(), std::size_t{kSheets + 1});
   QCOMPARE(printer.documentsDelivered(), kSheets + 1);
   for (int j = 0; j <= kSheets; ++j) {
@@ -172,7 +176,7 @@ void TestJobBatches::stopHandsOverNoMore() {
   QCOMPARE(printer.documentsDelivered(), 2);
 }
 
-// The printer refuses sheet 5, in the batch of sheets 4 to 7: the failure
+// The printer refuses sheet 5, in the batch of sheets 2 to 8: the failure
 // says 4 sheets reached it.
 void TestJobBatches::refusedJobCountsTheSheetsTaken() {
   int taken = 0;
