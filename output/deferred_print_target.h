@@ -20,6 +20,7 @@ class DeferredPrintTarget final : public DialogPrintTarget {
 
   QString preflight() override { return target().preflight(); }
   Printer& beginRun() override { return target().beginRun(); }
+  bool followSheets(SheetReached reached) override { return target().followSheets(std::move(reached)); }
   void finishRun(bool completed) override {
     if (made_) made_->finishRun(completed);  // nothing can have begun yet
   }

@@ -6,6 +6,7 @@
 // from it the dialogs that choose the printer and preview the sheets.
 
 #include <QString>
+#include <cstdint>
 #include <functional>
 
 #include "printing/paper.h"
@@ -19,6 +20,10 @@ namespace hissan {
 // key after them.
 using PreviewDraw = std::function<void(Printer& printer, bool key)>;
 
+// Told of each sheet as it reaches where the run prints; returning false
+// stops the run before the next sheet goes.
+using SheetReached = std::function<bool(std::int32_t sheet, std::int32_t sheets)>;
+
 class PrintTarget {
  public:
   virtual ~PrintTarget() = default;
@@ -28,6 +33,15 @@ class PrintTarget {
   // The printer for the sheets of one run (Button1Click begins and ends a
   // document per sheet on it). Throws PrintError when it cannot be had.
   virtual Printer& beginRun() = 0;
+  // A target that hands sheets over later than the run draws them (a
+  // printer that gets a few at a time) takes reached, calls it for each
+  // sheet of the next run as it is handed over, in order, and returns true;
+  // the run's progress and stops then go by those calls. Others return
+  // false: a sheet has reached them once drawn.
+  virtual bool followSheets(SheetReached reached) {
+    (void)reached;
+    return false;
+  }
   // Completes what the run wrote (e.g. closes and moves the PDF into place);
   // with completed false, discards what it can. Throws PrintError.
   virtual void finishRun(bool completed) = 0;

@@ -19,6 +19,7 @@
 
 #include "output/Unit2.h"
 #include "output/checked_file.h"
+#include "output/pdf_split.h"
 
 namespace hissan {
 
@@ -124,12 +125,13 @@ QByteArray MemoryFile::pdf() const {
 // ---- QtPrinter ---------------------------------------------------------
 
 QtPrinter::QtPrinter(const QPageLayout& layout, QPrinter::ColorMode colour, const TForm2& store, Documents documents,
-                     Deliver deliver)
+                     Deliver deliver, Delivered delivered)
     : layout_(layout),
       colour_(colour),
       printer_(pdfWriter(layout, colour, memory_.path())),
       mode_(documents),
       deliver_(std::move(deliver)),
+      onDelivered_(std::move(delivered)),
       surface_(store) {}
 
 QtPrinter::~QtPrinter() {
@@ -142,38 +144,42 @@ std::int32_t QtPrinter::pageHeight() { return printer_->height(); }
 std::int32_t QtPrinter::resolution() { return printer_->resolution(); }
 
 void QtPrinter::beginPainter(const DocumentTitle& title) {
-  // Every job gets a PDF writer of its own. A painter begun again on a
-  // writer that drew before starts from the defaults (no transformation)
-  // without telling its engine, which keeps what the last document left it:
-  // the translation of that document's last lines, pending to be undone
-  // when the painter ended. Everything the next document drew before its
-  // own first lines (the key's heading, first label and digits) landed
-  // that far off.
+  // Every PDF gets a writer of its own. A painter begun again on a writer
+  // that drew before starts from the defaults (no transformation) without
+  // telling its engine, which keeps what the last document left it: the
+  // translation of that document's last lines, pending to be undone when
+  // the painter ended. Everything the next document drew before its own
+  // first lines (the key's heading, first label and digits) landed that
+  // far off.
   if (printerUsed_) printer_ = pdfWriter(layout_, colour_, memory_.path());
   printerUsed_ = true;
-  // A file is one document for the whole run; a job is one sheet of it.
+  // A file is one document for the whole run; a job is one sheet of it
+  // (and gets its own title when the batch is cut).
   printer_->setDocName(QString::fromStdString(mode_ == Documents::JobPerSheet ? title.text() : title.run));
   if (!painter_.begin(printer_.get())) throw PrintError("the PDF engine could not start a document");
 }
 
 void QtPrinter::beginDoc(const DocumentTitle& title) {
-  if (mode_ == Documents::PagePerSheet && painter_.isActive()) {
-    if (!printer_->newPage()) throw PrintError("the PDF engine could not add a page");
-  } else {
+  // Documents after the first of a PDF are its next pages.
+  const bool first = !painter_.isActive();
+  if (first) {
     beginPainter(title);
-    title_ = title;
+  } else if (!printer_->newPage()) {
+    throw PrintError("the PDF engine could not add a page");
   }
+  if (first || mode_ == Documents::JobPerSheet) title_ = title;
+  pages_ = 1;
   surface_.attach(&painter_);
 }
 
 void QtPrinter::newPage() {
   surface_.attach(nullptr);  // what the surface still holds goes on this page
   if (!printer_->newPage()) throw PrintError("the PDF engine could not add a page");
+  ++pages_;
   surface_.attach(&painter_);
 }
 
-void QtPrinter::deliver(const DocumentTitle& title) {
-  const QByteArray pdf = memory_.pdf();
+void QtPrinter::deliver(const QByteArray& pdf, const DocumentTitle& title) {
   try {
     deliver_(pdf, title);
   } catch (const OutputError& e) {
@@ -183,24 +189,59 @@ void QtPrinter::deliver(const DocumentTitle& title) {
   ++delivered_;
 }
 
+void QtPrinter::deliverBatch() {
+  std::vector<std::pair<DocumentTitle, int>> batch = std::move(batch_);
+  batch_.clear();
+  batchSize_ = kBatch;
+  if (!painter_.end()) throw PrintError("the PDF engine could not finish the document");
+  const QByteArray pdf = memory_.pdf();
+  std::vector<QByteArray> documents;
+  if (batch.size() == 1) {
+    documents.push_back(pdf);  // already the document
+  } else {
+    std::vector<PdfPart> parts;
+    for (const auto& [title, pages] : batch) parts.push_back(PdfPart{pages, title.text()});
+    documents = splitPdf(pdf, parts);
+  }
+  for (std::size_t i = 0; i < batch.size(); ++i) {
+    const DocumentTitle& title = batch[i].first;
+    deliver(documents[i], title);
+    if (title.sheet > 0 && onDelivered_ && !onDelivered_(title)) return;  // the rest stay undelivered
+  }
+}
+
+void QtPrinter::dropBatch() {
+  batch_.clear();
+  if (painter_.isActive()) painter_.end();  // written to memory only: nothing to take back
+}
+
 void QtPrinter::endDoc() {
   // Detaching draws what the surface still holds onto this page.
   surface_.attach(nullptr);
   if (mode_ == Documents::PagePerSheet) return;  // the file stays open for the next page
-  if (!painter_.end()) throw PrintError("the PDF engine could not finish the document");
-  deliver(title_);
+  batch_.emplace_back(title_, pages_);
+  const bool runEnds = title_.sheet <= 0 || title_.sheet >= title_.sheets;
+  if (runEnds || batch_.size() >= batchSize_) deliverBatch();
 }
 
 void QtPrinter::abortDoc() {
   surface_.attach(nullptr);
-  if (painter_.isActive()) painter_.end();  // written to memory only: nothing to take back
+  if (mode_ == Documents::JobPerSheet) {
+    dropBatch();
+  } else if (painter_.isActive()) {
+    painter_.end();  // written to memory only: nothing to take back
+  }
 }
 
 void QtPrinter::finish() {
   surface_.attach(nullptr);
   if (!painter_.isActive()) return;
+  if (mode_ == Documents::JobPerSheet) {
+    if (!batch_.empty()) deliverBatch();
+    return;
+  }
   if (!painter_.end()) throw PrintError("the PDF engine could not finish the file");
-  deliver(DocumentTitle{title_.run});
+  deliver(memory_.pdf(), DocumentTitle{title_.run});
 }
 
 // ---- QtPrintTarget -----------------------------------------------------
@@ -236,9 +277,17 @@ QString QtPrintTarget::preflight() {
   return failure ? japaneseMessage(*failure) : QString();
 }
 
+bool QtPrintTarget::followSheets(SheetReached reached) {
+  if (destination_.kind == PrintDestination::Kind::PdfFile) return false;
+  reached_ = std::move(reached);
+  return true;
+}
+
 Printer& QtPrintTarget::beginRun() {
+  // Followed for this run only: what followSheets gave may not outlive it.
+  SheetReached reached = std::exchange(reached_, {});
   if (run_) finishRun(false);
-  return destination_.kind == PrintDestination::Kind::PdfFile ? beginFileRun() : beginPrinterRun();
+  return destination_.kind == PrintDestination::Kind::PdfFile ? beginFileRun() : beginPrinterRun(std::move(reached));
 }
 
 void QtPrintTarget::useSettingsFor(const std::string& printer) {
@@ -278,7 +327,7 @@ CupsOptions QtPrintTarget::jobOptions() const {
   return options;
 }
 
-Printer& QtPrintTarget::beginPrinterRun() {
+Printer& QtPrintTarget::beginPrinterRun(SheetReached reached) {
   auto cups = std::make_unique<CupsSession>();
   const PrinterState printer = cups->usablePrinter(
       destination_.kind == PrintDestination::Kind::NamedPrinter ? destination_.printerName.toStdString()
@@ -291,6 +340,9 @@ Printer& QtPrintTarget::beginPrinterRun() {
                                      [this, name = printer.name](const QByteArray& data, const DocumentTitle& title) {
                                        cups_->submit(name, title.text(), options_, data.constData(),
                                                      static_cast<std::size_t>(data.size()));
+                                     },
+                                     [reached = std::move(reached)](const DocumentTitle& title) {
+                                       return !reached || reached(title.sheet, title.sheets);
                                      });
   return *run_;
 }

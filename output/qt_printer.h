@@ -16,6 +16,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "output/cups_client.h"
 #include "output/print_failure.h"
@@ -66,13 +67,17 @@ class MemoryFile {
 // hissan::Printer on a QPrinter that writes PDF.
 class QtPrinter : public Printer {
  public:
-  // JobPerSheet: each document is handed over when it ends. PagePerSheet:
-  // the documents of a run are the pages of one PDF, handed over by finish().
+  // JobPerSheet: each document is handed over as a PDF of its own, a few at
+  // a time (see endDoc). PagePerSheet: the documents of a run are the pages
+  // of one PDF, handed over by finish().
   enum class Documents { JobPerSheet, PagePerSheet };
   using Deliver = std::function<void(const QByteArray& pdf, const DocumentTitle& title)>;
+  // Told of each sheet's document once delivered; returning false hands
+  // over no more documents of those already drawn.
+  using Delivered = std::function<bool(const DocumentTitle& title)>;
 
   QtPrinter(const QPageLayout& layout, QPrinter::ColorMode colour, const TForm2& store, Documents documents,
-            Deliver deliver);
+            Deliver deliver, Delivered delivered = {});
   ~QtPrinter() override;
   QtPrinter(const QtPrinter&) = delete;
   QtPrinter& operator=(const QtPrinter&) = delete;
@@ -82,19 +87,32 @@ class QtPrinter : public Printer {
   std::int32_t resolution() override;
   void beginDoc(const DocumentTitle& title) override;
   void newPage() override;
+  // A JobPerSheet document is drawn as the next page(s) of a PDF of several
+  // documents, which is cut into theirs once it holds a batch: Qt's engine
+  // then compresses the pictures and fonts once a batch instead of once a
+  // document. The first batch is one sheet, so that the printer starts at
+  // once; the others kBatch sheets (the fewer batches, the fewer times the
+  // pictures are compressed; the more sheets, the longer a window goes
+  // without showing progress). The last sheet of a run and the key end
+  // their batch.
   void endDoc() override;
+  // Drops the document open and those ended but not yet handed over.
   void abortDoc() override;
   DrawingSurface& canvas() override { return surface_; }
 
   // Ends a PagePerSheet PDF and hands it over (nothing when no page was
-  // drawn). Throws PrintError.
+  // drawn); hands over JobPerSheet documents still waiting. Throws PrintError.
   void finish();
   // Documents handed over so far.
   int documentsDelivered() const { return delivered_; }
 
+  static constexpr std::size_t kBatch = 16;
+
  private:
   void beginPainter(const DocumentTitle& title);
-  void deliver(const DocumentTitle& title);
+  void deliver(const QByteArray& pdf, const DocumentTitle& title);
+  void deliverBatch();
+  void dropBatch();
 
   MemoryFile memory_;
   QPageLayout layout_;
@@ -105,9 +123,14 @@ class QtPrinter : public Printer {
   bool printerUsed_ = false;
   Documents mode_;
   Deliver deliver_;
+  Delivered onDelivered_;
   QPainter painter_;
   QtSurface surface_;
   DocumentTitle title_;
+  int pages_ = 0;  // of the document open
+  // JobPerSheet: the documents ended in the PDF open, and how many it takes.
+  std::vector<std::pair<DocumentTitle, int>> batch_;
+  std::size_t batchSize_ = 1;
   int delivered_ = 0;
 };
 
@@ -128,6 +151,8 @@ class QtPrintTarget : public DialogPrintTarget {
   QString preflight() override;
   // Throws OutputError for what problem() reports.
   Printer& beginRun() override;
+  // A printer's sheets are handed over a few at a time, after they are drawn.
+  bool followSheets(SheetReached reached) override;
   void finishRun(bool completed) override;
   // Throws OutputError when the printing system hangs (Qt's dialog would
   // wait on it without limit).
@@ -147,7 +172,7 @@ class QtPrintTarget : public DialogPrintTarget {
   CupsOptions jobOptions() const;
 
  private:
-  Printer& beginPrinterRun();
+  Printer& beginPrinterRun(SheetReached reached);
   Printer& beginFileRun();
   void useSettingsFor(const std::string& printer);
   // Writes a finished PDF to the file chosen, replacing it only when
@@ -166,6 +191,7 @@ class QtPrintTarget : public DialogPrintTarget {
   std::unique_ptr<CupsSession> cups_;
   CupsOptions options_;
   std::unique_ptr<QtPrinter> run_;
+  SheetReached reached_;
   bool answerKey_ = false;  // the set-up dialog's 解答 tab, kept for the session
   bool codeLine_ = false;   // and its code option
   // The PDF file chosen may be replaced until this program has written it:

@@ -69,6 +69,7 @@ printer_cases=(
   "mix --seed 4 --rows 1 --columns 1 --sheets 1 --no-name --key"
   "facts --seed 8 --preset 6 --sheets 2 --no-illustration --key"
   "3/2-1q-k9 --seed 2 --sheets 1 --key"
+  "＊÷＊ --seed 10 --rows 10 --columns 8 --sheets 9 --answers --key"
 )
 
 # The printable area of a paper's PDF page at 600 dpi (1/6 inch margins).

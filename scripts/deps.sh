@@ -10,7 +10,7 @@ run_packages=(
   qt6-base-dev qt6-svg-dev qt6-base-dev-tools libqt6svg6 qt6-qpa-plugins qt6-tools-dev qt6-l10n-tools
   libgtest-dev libgmock-dev
   fonts-klee fonts-ipafont-gothic fonts-ipafont-mincho fonts-ipaexfont-gothic fonts-rocknroll
-  cups-client libcups2-dev
+  cups-client libcups2-dev libqpdf-dev
   qt6-translations-l10n
 )
 test_packages=(

@@ -36,13 +36,17 @@ namespace {
 class HookedTarget final : public PrintTarget {
  public:
   explicit HookedTarget(QtPrintTarget& real) : real_(real) {}
-  ProbePrinter printer;
+  // Called as each sheet reaches the printing system.
+  std::function<void(int sheet)> onReached;
   QString preflight() override { return real_.preflight(); }
-  Printer& beginRun() override {
-    printer.real = &real_.beginRun();
-    printer.ended = 0;
-    return printer;
+  bool followSheets(SheetReached reached) override {
+    return real_.followSheets([this, reached = std::move(reached)](std::int32_t sheet, std::int32_t sheets) {
+      const bool goOn = reached(sheet, sheets);
+      if (onReached) onReached(sheet);
+      return goOn;
+    });
   }
+  Printer& beginRun() override { return real_.beginRun(); }
   void finishRun(bool completed) override { real_.finishRun(completed); }
   bool answerKey() const override { return real_.answerKey(); }
   QString takeNotice() override { return real_.takeNotice(); }
@@ -157,8 +161,8 @@ QStringList TestWindowCups::press(int sheets, const QString& before, const QStri
   form.setProgressDelay(60000);  // no progress dialog to wait for
   form.findChild<SpinEdit*>(QStringLiteral("SpinEdit3"))->setValue(sheets);
   // The moment to break the printing system part-way: sheet 3 handed over.
-  target.printer.onEndDoc = [&](int ended) {
-    if (ended == 3) breakWith(afterSheet3);
+  target.onReached = [&](int sheet) {
+    if (sheet == 3) breakWith(afterSheet3);
   };
   breakWith(before);
   QElapsedTimer timer;
@@ -272,8 +276,8 @@ void TestWindowCups::dialogChoicesReachTheJob() {
   real.settings()->printEngine()->setProperty(QPrintEngine::PrintEnginePropertyKey(0xfe00),
                                               QStringList{QStringLiteral("page-set"), QStringLiteral("odd")});
   int job = 0;
-  target.printer.onEndDoc = [&](int ended) {
-    if (ended != 1) return;
+  target.onReached = [&](int sheet) {
+    if (sheet != 1) return;
     cups_job_t* jobs = nullptr;
     const int count = cupsGetJobs2(CUPS_HTTP_DEFAULT, &jobs, queue().toUtf8().constData(), 0, CUPS_WHICHJOBS_ALL);
     for (int i = 0; i < count; ++i) job = std::max(job, jobs[i].id);

@@ -34,6 +34,7 @@ class KeyChoice final : public PrintTarget {
  public:
   KeyChoice(QtPrintTarget& real, bool key) : real_(real), key_(key) {}
   QString preflight() override { return real_.preflight(); }
+  bool followSheets(SheetReached reached) override { return real_.followSheets(std::move(reached)); }
   Printer& beginRun() override { return real_.beginRun(); }
   void finishRun(bool completed) override { real_.finishRun(completed); }
   bool answerKey() const override { return key_; }
