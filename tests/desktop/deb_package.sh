@@ -60,7 +60,7 @@ dpkg -L hissan | sort >"$scratch/files"
 
 check "hissan is on the PATH at /usr/bin" test "$(command -v hissan)" = /usr/bin/hissan
 check "the installed --version" test "$(/usr/bin/hissan --version)" = "hissan $(dpkg-deb -f "$deb" Version)"
-(cd "$scratch" && quiet /usr/bin/hissan print 3/2 --sheets 2 --answers --pdf sheets.pdf) || fail "the installed program prints to PDF"
+(cd "$scratch" && XDG_STATE_HOME="$scratch/state" quiet /usr/bin/hissan print 3/2 --sheets 2 --answers --pdf sheets.pdf) || fail "the installed program prints to PDF"
 check "the PDF has a page per sheet" test "$(pdfinfo "$scratch/sheets.pdf" 2>/dev/null | awk '/^Pages:/ {print $2}')" = 2
 check "the installed window opens and closes" quiet env QT_QPA_PLATFORM=offscreen HISSAN_AUTOPRESS=close /usr/bin/hissan
 check "the installed desktop entry is valid" quiet desktop-file-validate "/usr/share/applications/$id.desktop"
