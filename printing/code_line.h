@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The run's code on its pages, when the teacher asks for it: one small line
-// at the bottom edge of each sheet and of each key page, "Ⅲ÷Ⅱ  7KQ2-M4XP-9RTA-B
+// at the bottom edge of each sheet and of each key page, "Ⅲ÷Ⅱ  2244-7CMX-XBRC-KK
 // 2/30", so that a collected sheet finds its key. The sheet is laid out on
 // the page above the line's band, so the line never touches a problem or
 // the answer strip; without a line nothing of the page changes.

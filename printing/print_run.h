@@ -25,7 +25,7 @@ struct PrintRun {
   // (key_print.h); afterKeySheet is called after each sheet's key pages.
   bool key = false;
   bool keyGuesses = false;  // the key shows the guesses to strike out
-  // The run's category and code ("Ⅲ÷Ⅱ  7KQ2-M4XP-9RTA-B"), printed with the
+  // The run's category and code ("Ⅲ÷Ⅱ  2244-7CMX-XBRC-KK"), printed with the
   // sheet's number at the bottom of every sheet and key page (code_line.h);
   // empty: no line, and the pages are as they always were.
   std::string codeLine;

@@ -37,7 +37,7 @@ struct Settings {
 
 // The settings a fragment ("category=3/2&seed=7&rows=4", with or without
 // its "#") asks for. A key with a bad value keeps its default and adds one
-// Japanese line to `problems`; unknown keys are ignored. "code=7KQ2-…" asks
+// Japanese line to `problems`; unknown keys are ignored. "code=2244-…" asks
 // for the run a code stands for, with its code line on (as the command
 // line's --again); keys after it change that run.
 Settings readFragment(std::string_view fragment, std::vector<std::string>& problems);

@@ -18,7 +18,7 @@ namespace hissan {
 namespace {
 
 
-const std::string kLine = "Ⅲ÷Ⅱ  7KQ2-M4XP-9RTA-B";
+const std::string kLine = "Ⅲ÷Ⅱ  2244-7CMX-XBRC-KK";
 
 struct Case {
   const char* category;
@@ -166,11 +166,11 @@ TEST(CodeLine, SizeFollowsTheResolution) {
 }
 
 TEST(CodeLine, NamesTheCategoryByCaptionOrDescription) {
-  EXPECT_EQ(codeLine(*findCategory("3/2"), "7KQ2-M4XP-9RTA-B"), "Ⅲ÷Ⅱ  7KQ2-M4XP-9RTA-B");
+  EXPECT_EQ(codeLine(*findCategory("3/2"), "2244-7CMX-XBRC-KK"), "Ⅲ÷Ⅱ  2244-7CMX-XBRC-KK");
   const Category& drill = *findCategory("3/2-1q-k9");
   ASSERT_TRUE(drill.caption.empty());
   EXPECT_EQ(codeLine(drill, "X"), std::string(drill.description) + "  X");
-  EXPECT_EQ(codeLineText("Ⅲ÷Ⅱ  7KQ2", 2, 30), "Ⅲ÷Ⅱ  7KQ2  2/30");
+  EXPECT_EQ(codeLineText("Ⅲ÷Ⅱ  2244", 2, 30), "Ⅲ÷Ⅱ  2244  2/30");
 }
 
 }  // namespace
