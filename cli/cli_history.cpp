@@ -36,7 +36,7 @@ bool isRecordNumber(const std::string& text) {
   return !text.empty() && text.size() <= 3 && text.find_first_not_of("0123456789") == std::string::npos;
 }
 
-std::pair<RunSpec, bool> recordRun(const std::string& number) {
+std::pair<RunChoice, bool> recordRun(const std::string& number) {
   const std::vector<RunRecord> records = HistoryStore().read();
   const auto n = static_cast<std::size_t>(std::stoi(number));
   if (n < 1 || n > records.size()) {
@@ -44,17 +44,17 @@ std::pair<RunSpec, bool> recordRun(const std::string& number) {
                      (records.size() == 1 ? " record" : " records") + " (see hissan history)");
   }
   const RunRecord& record = records[n - 1];
-  const std::optional<RunSpec> spec = specOf(record);
-  if (!spec) {
+  const std::optional<RunChoice> choice = choiceOf(record);
+  if (!choice) {
     throw UsageError("--again " + number + ": that run printed the problems file '" + record.problemsFile +
                      "'; print the file again with --problems");
   }
-  return {*spec, record.codeLine};
+  return {*choice, record.codeLine};
 }
 
 }  // namespace
 
-std::pair<RunSpec, bool> againRun(const std::string& codeOrNumber) {
+std::pair<RunChoice, bool> againRun(const std::string& codeOrNumber) {
   if (isRecordNumber(codeOrNumber)) return recordRun(codeOrNumber);
   const RunCodeReading reading = readRunCode(codeOrNumber);
   if (const auto* why = std::get_if<std::string>(&reading)) {
@@ -62,7 +62,7 @@ std::pair<RunSpec, bool> againRun(const std::string& codeOrNumber) {
                      "; give it as printed on the sheet, e.g. HB6A-DU2F-X879-8Q, or a number from hissan history");
   }
   // A code on a sheet means the sheets carried it.
-  return {std::get<RunSpec>(reading), true};
+  return {std::get<RunChoice>(reading), true};
 }
 
 std::string historyListing() {

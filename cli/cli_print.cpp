@@ -217,9 +217,9 @@ RunEnd printWithQt(const PrintRequest& r, AppState& state, const PrintRun& run, 
 
 // A print to a printer or a PDF file is kept in the history once it printed
 // anything; a trace is a developer's tool and is not.
-void record(const PrintRequest& r, const RunSpec& spec, const RunEnd& end) {
+void record(const PrintRequest& r, const RunChoice& choice, const RunEnd& end) {
   if (!end.printed || r.output == Output::Trace) return;
-  RunRecord record = recordOf(spec, r.code, static_cast<std::int64_t>(std::time(nullptr)));
+  RunRecord record = recordOf(choice, r.code, static_cast<std::int64_t>(std::time(nullptr)));
   if (r.category == nullptr) {
     record.problemsFile = std::filesystem::absolute(r.problemsFile).lexically_normal().string();
   }
@@ -233,7 +233,7 @@ int printCommand(std::vector<std::string> args) {
   // Every run is seeded, so that the history can print it again; a seed of
   // the code's space, so that it can also be coded.
   if (!r.seed) r.seed = drawRunSeed(*makeClockRandomSource());
-  const RunSpec spec = runSpecOf(r);
+  const RunChoice choice = runChoiceOf(r);
   AppState state(makeSeededRandomSource(*r.seed));
   loadProblems(r, state);
   state.rowsPerSheet = r.grid.rows;
@@ -242,8 +242,8 @@ int printCommand(std::vector<std::string> args) {
   PrintRun run;
   run.title = titleOf(r);
   run.key = r.part == RunPart::Whole ? r.key : r.part == RunPart::KeyOnly;
-  run.keyGuesses = spec.keyGuesses;
-  if (r.code) run.codeLine = codeLine(*r.category, runCode(spec));
+  run.keyGuesses = choice.keyGuesses;
+  if (r.code) run.codeLine = codeLine(*r.category, runCode(choice));
   ProgressLine progress(std::cerr, stderrIsTerminal(), progressDelay());
   run.afterSheet = progress.after(std::move(run.afterSheet));
   const Interrupts interrupts;
@@ -254,7 +254,7 @@ int printCommand(std::vector<std::string> args) {
   } else {
     end = printWithQt(r, state, run, interrupts);
   }
-  record(r, spec, end);
+  record(r, choice, end);
   return end.status;
 }
 

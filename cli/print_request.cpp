@@ -128,19 +128,19 @@ PrintRequest parsePrint(std::vector<std::string> args) {
 // The request takes the run of --again: its category, grid, options, seed
 // and paper, and whether its sheets carried their code.
 void takeAgainRun(PrintRequest& r) {
-  const auto [spec, codeLine] = againRun(*r.again);
-  r.category = spec.category;
-  r.grid = spec.grid;
-  r.sheets = spec.sheets;
-  r.options = spec.options;
-  r.key = spec.key;
-  r.guesses = spec.keyGuesses;
-  r.seed = spec.seed;
+  const auto [choice, codeLine] = againRun(*r.again);
+  r.category = choice.category;
+  r.grid = choice.grid;
+  r.sheets = choice.sheets;
+  r.options = choice.options;
+  r.key = choice.key;
+  r.guesses = choice.keyGuesses;
+  r.seed = choice.seed;
   r.code = codeLine;
-  r.againPaper = spec.paper;
-  if (r.output == Output::Pdf) r.paper = std::string(spec.paper->name);
+  r.againPaper = choice.paper;
+  if (r.output == Output::Pdf) r.paper = std::string(choice.paper->name);
   if (r.output == Output::Trace && !r.page) {
-    r.page = std::to_string(spec.paper->pageWidth) + "x" + std::to_string(spec.paper->pageHeight);
+    r.page = std::to_string(choice.paper->pageWidth) + "x" + std::to_string(choice.paper->pageHeight);
   }
 }
 
@@ -223,8 +223,8 @@ const Paper* paperOf(const PrintRequest& r) {
   return &kPapers[kDefaultPaper];
 }
 
-RunSpec runSpecOf(const PrintRequest& r) {
-  return RunSpec{r.category,
+RunChoice runChoiceOf(const PrintRequest& r) {
+  return RunChoice{r.category,
                  r.grid,
                  r.sheets,
                  r.options,

@@ -67,11 +67,11 @@ const Paper* paperOf(const PrintRequest& r);
 
 // The run a request prints, once its seed is settled (the whole run, even
 // when --again prints a part of it); nullptr category for a problems file.
-RunSpec runSpecOf(const PrintRequest& r);
+RunChoice runChoiceOf(const PrintRequest& r);
 
 // The run of --again's value: a code, or the number of a history record
 // (1 the newest); the second is whether the run printed its code.
 // UsageError when the code does not check out or there is no such record.
-std::pair<RunSpec, bool> againRun(const std::string& codeOrNumber);
+std::pair<RunChoice, bool> againRun(const std::string& codeOrNumber);
 
 }  // namespace hissan::cli

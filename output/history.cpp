@@ -133,34 +133,34 @@ void makePrivate(const std::string& path) {
 
 bool operator==(const RunRecord& a, const RunRecord& b) { return historyLine(a) == historyLine(b); }
 
-RunRecord recordOf(const RunSpec& spec, bool codeLine, std::int64_t time) {
+RunRecord recordOf(const RunChoice& choice, bool codeLine, std::int64_t time) {
   RunRecord r;
   r.time = time;
-  r.category = spec.category != nullptr ? std::string(spec.category->id) : std::string();
-  r.seed = spec.seed;
-  r.sheets = spec.sheets;
-  r.rows = spec.grid.rows;
-  r.columns = spec.grid.columns;
-  r.options = spec.options;
-  r.key = spec.key;
-  r.keyGuesses = spec.keyGuesses;
-  r.paper = spec.paper != nullptr ? std::string(spec.paper->name) : std::string();
+  r.category = choice.category != nullptr ? std::string(choice.category->id) : std::string();
+  r.seed = choice.seed;
+  r.sheets = choice.sheets;
+  r.rows = choice.grid.rows;
+  r.columns = choice.grid.columns;
+  r.options = choice.options;
+  r.key = choice.key;
+  r.keyGuesses = choice.keyGuesses;
+  r.paper = choice.paper != nullptr ? std::string(choice.paper->name) : std::string();
   r.codeLine = codeLine;
   return r;
 }
 
-std::optional<RunSpec> specOf(const RunRecord& r) {
+std::optional<RunChoice> choiceOf(const RunRecord& r) {
   const Category* category = r.problemsFile.empty() ? findCategory(r.category) : nullptr;
   if (category == nullptr || category->id != r.category) return std::nullopt;
   const Paper* paper = findPaper(r.paper);
-  return RunSpec{category,  {r.rows, r.columns}, r.sheets, r.options, r.key, r.keyGuesses,
+  return RunChoice{category,  {r.rows, r.columns}, r.sheets, r.options, r.key, r.keyGuesses,
                  paper != nullptr ? paper : &kPapers[kDefaultPaper], r.seed};
 }
 
 std::optional<std::string> codeOf(const RunRecord& r) {
-  const std::optional<RunSpec> spec = specOf(r);
-  if (!spec || findPaper(r.paper) == nullptr || whyNotCodable(*spec)) return std::nullopt;
-  return runCode(*spec);
+  const std::optional<RunChoice> choice = choiceOf(r);
+  if (!choice || findPaper(r.paper) == nullptr || whyNotCodable(*choice)) return std::nullopt;
+  return runCode(*choice);
 }
 
 std::string defaultHistoryPath() {

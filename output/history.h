@@ -45,12 +45,12 @@ struct RunRecord {
   friend bool operator==(const RunRecord& a, const RunRecord& b);
 };
 
-// The record of a run of spec, printed at time.
-RunRecord recordOf(const RunSpec& spec, bool codeLine, std::int64_t time);
+// The record of a run of choice, printed at time.
+RunRecord recordOf(const RunChoice& choice, bool codeLine, std::int64_t time);
 // The run of a record, to print again: none for a problems file or a
 // category this version does not have. A record without a listed paper
 // gives the default paper.
-std::optional<RunSpec> specOf(const RunRecord& record);
+std::optional<RunChoice> choiceOf(const RunRecord& record);
 // The record's code, when its run can be coded (a listed paper, a seed of
 // the code's space).
 std::optional<std::string> codeOf(const RunRecord& record);

@@ -86,7 +86,7 @@ std::optional<std::size_t> categoryIndex(const Category& category) {
   return std::nullopt;
 }
 
-std::uint64_t packed(const RunSpec& s) {
+std::uint64_t packed(const RunChoice& s) {
   const auto paper = static_cast<std::uint64_t>(s.paper - kPapers.data());
   return put(kFormat, kVersion) | put(*categoryIndex(*s.category), kCategory) |
          put(static_cast<std::uint64_t>(s.grid.rows - 1), kRows) |
@@ -105,7 +105,7 @@ RunCodeReading unpacked(std::uint64_t bits) {
     return "it was made by another version of hissan (code format " + std::to_string(field(bits, kVersion)) +
            "; this one reads format " + std::to_string(kFormat) + ")";
   }
-  RunSpec s;
+  RunChoice s;
   const std::uint64_t category = field(bits, kCategory);
   if (category < kCodedCategories.size()) s.category = findCategory(kCodedCategories[category]);
   if (s.category == nullptr) return "it names a category this version of hissan does not have";
@@ -128,14 +128,14 @@ RunCodeReading unpacked(std::uint64_t bits) {
 
 }  // namespace
 
-bool operator==(const RunSpec& a, const RunSpec& b) {
+bool operator==(const RunChoice& a, const RunChoice& b) {
   const auto options = [](const SheetOptions& o) { return std::array{o.name, o.answers, o.guides, o.illustration}; };
   return a.category == b.category && a.grid == b.grid && a.sheets == b.sheets &&
          options(a.options) == options(b.options) && a.key == b.key && a.keyGuesses == b.keyGuesses &&
          a.paper == b.paper && a.seed == b.seed;
 }
 
-std::optional<std::string> whyNotCodable(const RunSpec& s) {
+std::optional<std::string> whyNotCodable(const RunChoice& s) {
   if (s.category == nullptr) return "a code needs a category (a problems file has none)";
   if (!categoryIndex(*s.category)) return "the category '" + std::string(s.category->id) + "' has no code";
   if (s.seed >= kRunCodeSeeds) {
@@ -151,9 +151,9 @@ std::optional<std::string> whyNotCodable(const RunSpec& s) {
   return std::nullopt;
 }
 
-std::string runCode(const RunSpec& spec) {
-  if (const auto why = whyNotCodable(spec)) throw std::invalid_argument(*why);
-  std::uint64_t bits = packed(spec);
+std::string runCode(const RunChoice& choice) {
+  if (const auto why = whyNotCodable(choice)) throw std::invalid_argument(*why);
+  std::uint64_t bits = packed(choice);
   std::array<std::uint64_t, kRunCodeSymbols> digits{};
   for (std::size_t i = kDataSymbols; i-- > 0;) {
     digits[i] = bits % kBase;

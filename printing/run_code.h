@@ -25,7 +25,7 @@
 
 namespace hissan {
 
-struct RunSpec {
+struct RunChoice {
   const Category* category = nullptr;
   Grid grid{kRowRange.fallback, kColumnRange.fallback};
   std::int32_t sheets = kSheetRange.fallback;
@@ -35,7 +35,7 @@ struct RunSpec {
   const Paper* paper = &kPapers[kDefaultPaper];
   std::uint64_t seed = 0;
 
-  friend bool operator==(const RunSpec& a, const RunSpec& b);
+  friend bool operator==(const RunChoice& a, const RunChoice& b);
 };
 
 // The seeds a code can carry: 0 .. kRunCodeSeeds - 1 (see run_code.cpp for
@@ -46,19 +46,19 @@ inline constexpr std::uint64_t kRunCodeSeeds = std::uint64_t{1} << 27;
 // fourth.
 inline constexpr std::size_t kRunCodeSymbols = 14;
 
-// The code of spec, e.g. "HB6A-DU2F-X879-8Q". Throws std::invalid_argument
-// when spec cannot be coded: no category, a category the code's list does
+// The code of choice, e.g. "HB6A-DU2F-X879-8Q". Throws std::invalid_argument
+// when choice cannot be coded: no category, a category the code's list does
 // not have, a seed outside the code's seeds, a grid, a number of sheets or
 // a paper outside their ranges.
-std::string runCode(const RunSpec& spec);
+std::string runCode(const RunChoice& choice);
 
-// Whether spec can be coded; the reason why not otherwise.
-std::optional<std::string> whyNotCodable(const RunSpec& spec);
+// Whether choice can be coded; the reason why not otherwise.
+std::optional<std::string> whyNotCodable(const RunChoice& choice);
 
 // A code read back: the run, or why the text is no code (a symbol no code
 // has, too few or too many symbols, a check that fails, a field out of its
 // range, a later format).
-using RunCodeReading = std::variant<RunSpec, std::string>;
+using RunCodeReading = std::variant<RunChoice, std::string>;
 
 // Reads a code as typed: case, spaces and hyphens do not matter.
 RunCodeReading readRunCode(std::string_view text);

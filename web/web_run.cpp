@@ -71,22 +71,22 @@ bool readFlag(std::string_view value, std::string_view key, bool& into, std::vec
 
 void readCode(Settings& s, std::string_view text, std::vector<std::string>& problems) {
   const RunCodeReading reading = readRunCode(text);
-  const RunSpec* spec = std::get_if<RunSpec>(&reading);
-  if (spec == nullptr) {
+  const RunChoice* choice = std::get_if<RunChoice>(&reading);
+  if (choice == nullptr) {
     problems.push_back("番号「" + std::string(text) +
                        "」は読めません。打ちまちがいがないか確かめてください（2〜9 の数字と、I・L・O をのぞく"
                        "英字の 14 文字です）。ふだんの設定にしました。");
     return;
   }
-  s.category = spec->category;
-  s.seed = spec->seed;
-  s.sheets = spec->sheets;
-  s.rows = spec->grid.rows;
-  s.columns = spec->grid.columns;
-  s.options = spec->options;
-  s.key = spec->key;
-  s.guesses = spec->keyGuesses;
-  s.paper = spec->paper;
+  s.category = choice->category;
+  s.seed = choice->seed;
+  s.sheets = choice->sheets;
+  s.rows = choice->grid.rows;
+  s.columns = choice->grid.columns;
+  s.options = choice->options;
+  s.key = choice->key;
+  s.guesses = choice->keyGuesses;
+  s.paper = choice->paper;
   s.codeLine = true;
 }
 
@@ -201,17 +201,17 @@ std::uint64_t drawSeed() {
 
 std::optional<std::string> codeOf(const Settings& settings) {
   if (settings.category == nullptr || !settings.seed) return std::nullopt;
-  RunSpec spec;
-  spec.category = settings.category;
-  spec.grid = {settings.rows, settings.columns};
-  spec.sheets = settings.sheets;
-  spec.options = settings.options;
-  spec.key = settings.key;
-  spec.keyGuesses = settings.guesses.value_or(keyShowsGuesses(*settings.category));
-  spec.paper = settings.paper;
-  spec.seed = *settings.seed;
-  if (whyNotCodable(spec)) return std::nullopt;
-  return runCode(spec);
+  RunChoice choice;
+  choice.category = settings.category;
+  choice.grid = {settings.rows, settings.columns};
+  choice.sheets = settings.sheets;
+  choice.options = settings.options;
+  choice.key = settings.key;
+  choice.keyGuesses = settings.guesses.value_or(keyShowsGuesses(*settings.category));
+  choice.paper = settings.paper;
+  choice.seed = *settings.seed;
+  if (whyNotCodable(choice)) return std::nullopt;
+  return runCode(choice);
 }
 
 SetRun::SetRun(const Settings& settings, Printer& printer)

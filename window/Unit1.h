@@ -66,11 +66,11 @@ class TForm1 : public QWidget {
   // The button's "プレビュー": generates the set as a press does and shows
   // its sheets in a print preview, from which exactly they can be printed.
   void previewClick(const Category& category);
-  // Prints spec's run again, the parts asked for, exactly as it was first
+  // Prints choice's run again, the parts asked for, exactly as it was first
   // printed (the same grid, options and seed whatever the window shows now),
   // withCode: its code line at the pages' foot. record: keep it in the
   // history as a press of its own.
-  void printRun(const RunSpec& spec, RunParts parts, bool withCode, bool record = false);
+  void printRun(const RunChoice& choice, RunParts parts, bool withCode, bool record = false);
   // The menus' entries: the last press of this button's category or its
   // drills, its sheets as they were printed (with their key if it had one),
   // or its key alone; the history dialog; a run from its code.
@@ -99,12 +99,12 @@ class TForm1 : public QWidget {
   void copyBoxes();
   // A press of category with the boxes and options as they stand and a
   // seed drawn now.
-  RunSpec pressOf(const Category& category);
+  RunChoice pressOf(const Category& category);
   // The run's code line when wanted (and the run can be coded); empty
   // otherwise.
-  static std::string codeLineOf(const RunSpec& spec, bool wanted);
+  static std::string codeLineOf(const RunChoice& choice, bool wanted);
   // Prints the run in state_; the message to show when it failed, else empty.
-  QString printSheets(const RunSpec& spec, RunParts parts, const std::string& codeLine);
+  QString printSheets(const RunChoice& choice, RunParts parts, const std::string& codeLine);
   // The newest record of a press of this button (its category or drills).
   std::optional<RunRecord> lastPressOf(const Category& button);
   // Greys the last-press entries of the buttons that have none.

@@ -13,29 +13,29 @@ std::uint64_t drawPressSeed(RandomSource& own) {
   return drawRunSeed(own);
 }
 
-SeededRun::SeededRun(AppState& state, const RunSpec& spec)
-    : state_(state), own_(std::exchange(state.problems.random, makeSeededRandomSource(spec.seed))) {
-  state.rowsPerSheet = spec.grid.rows;
-  state.columnsPerSheet = spec.grid.columns;
-  state.sheetCount = spec.sheets;
+SeededRun::SeededRun(AppState& state, const RunChoice& choice)
+    : state_(state), own_(std::exchange(state.problems.random, makeSeededRandomSource(choice.seed))) {
+  state.rowsPerSheet = choice.grid.rows;
+  state.columnsPerSheet = choice.grid.columns;
+  state.sheetCount = choice.sheets;
   state.image = kNoPicture;
-  spec.category->generate(state.problems);
+  choice.category->generate(state.problems);
 }
 
 SeededRun::~SeededRun() { state_.problems.random = std::move(own_); }
 
-FrozenSheets::FrozenSheets(const RunSpec& spec, std::string title, std::string codeLine)
-    : spec_(spec), title_(std::move(title)), codeLine_(std::move(codeLine)) {}
+FrozenSheets::FrozenSheets(const RunChoice& choice, std::string title, std::string codeLine)
+    : choice_(choice), title_(std::move(title)), codeLine_(std::move(codeLine)) {}
 
 void FrozenSheets::draw(Printer& printer, bool key) const {
   AppState state;
-  const SeededRun seeded(state, spec_);
+  const SeededRun seeded(state, choice_);
   PrintRun run;
   run.title = title_;
   run.key = key;
-  run.keyGuesses = spec_.keyGuesses;
+  run.keyGuesses = choice_.keyGuesses;
   run.codeLine = codeLine_;
-  Button1Click(state, printer, spec_.options, run);
+  Button1Click(state, printer, choice_.options, run);
 }
 
 }  // namespace hissan

@@ -22,13 +22,13 @@ namespace hissan {
 // reseeded from the clock.
 std::uint64_t drawPressSeed(RandomSource& own);
 
-// For its lifetime, state holds the run of spec as a fresh program would:
-// spec's grid and number of sheets, its category's set drawn from a source
-// seeded with spec.seed (which stays the state's source, for the pictures)
+// For its lifetime, state holds the run of choice as a fresh program would:
+// choice's grid and number of sheets, its category's set drawn from a source
+// seeded with choice.seed (which stays the state's source, for the pictures)
 // and no picture shown yet. The state's own source comes back at the end.
 class SeededRun {
  public:
-  SeededRun(AppState& state, const RunSpec& spec);
+  SeededRun(AppState& state, const RunChoice& choice);
   ~SeededRun();
   SeededRun(const SeededRun&) = delete;
   SeededRun& operator=(const SeededRun&) = delete;
@@ -40,17 +40,17 @@ class SeededRun {
 
 class FrozenSheets {
  public:
-  // The run of spec (its category, seed, grid, sheets and options) under
+  // The run of choice (its category, seed, grid, sheets and options) under
   // this title, with its code line (code_line.h; empty for none).
-  FrozenSheets(const RunSpec& spec, std::string title, std::string codeLine = {});
+  FrozenSheets(const RunChoice& choice, std::string title, std::string codeLine = {});
 
   // Prints the sheets on printer, one document each, as a press does; with
   // key, their worked answer key after them.
   void draw(Printer& printer, bool key = false) const;
-  std::int32_t sheets() const { return spec_.sheets; }
+  std::int32_t sheets() const { return choice_.sheets; }
 
  private:
-  RunSpec spec_;
+  RunChoice choice_;
   std::string title_;
   std::string codeLine_;
 };

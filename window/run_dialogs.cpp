@@ -76,13 +76,13 @@ HistoryDialog::HistoryDialog(std::vector<RunRecord> records, QWidget* parent)
 
 void HistoryDialog::updateButtons() {
   const int row = list_->currentItem() != nullptr ? list_->indexOfTopLevelItem(list_->currentItem()) : -1;
-  const bool printable = row >= 0 && specOf(records_[static_cast<std::size_t>(row)]).has_value();
+  const bool printable = row >= 0 && choiceOf(records_[static_cast<std::size_t>(row)]).has_value();
   for (QPushButton* button : printButtons_) button->setEnabled(printable);
 }
 
 void HistoryDialog::choose(RunParts parts) {
   const int row = list_->currentItem() != nullptr ? list_->indexOfTopLevelItem(list_->currentItem()) : -1;
-  if (row < 0 || !specOf(records_[static_cast<std::size_t>(row)])) return;
+  if (row < 0 || !choiceOf(records_[static_cast<std::size_t>(row)])) return;
   chosen_ = records_[static_cast<std::size_t>(row)];
   parts_ = parts;
   accept();
@@ -119,8 +119,8 @@ CodeDialog::CodeDialog(QWidget* parent) : QDialog(parent), code_(new QLineEdit(t
 
 void CodeDialog::choose(RunParts parts) {
   const RunCodeReading reading = readRunCode(code_->text().toStdString());
-  if (const auto* spec = std::get_if<RunSpec>(&reading)) {
-    run_ = *spec;
+  if (const auto* choice = std::get_if<RunChoice>(&reading)) {
+    run_ = *choice;
     parts_ = parts;
     accept();
     return;

@@ -55,7 +55,7 @@ class CodeDialog final : public QDialog {
   Q_OBJECT
  public:
   explicit CodeDialog(QWidget* parent = nullptr);
-  const std::optional<RunSpec>& run() const { return run_; }
+  const std::optional<RunChoice>& run() const { return run_; }
   RunParts parts() const { return parts_; }
 
  private:
@@ -63,7 +63,7 @@ class CodeDialog final : public QDialog {
 
   QLineEdit* code_;
   QLabel* message_;
-  std::optional<RunSpec> run_;
+  std::optional<RunChoice> run_;
   RunParts parts_;
 };
 

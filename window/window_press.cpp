@@ -90,23 +90,23 @@ void TForm1::BitBtn1Click() {
 
 void TForm1::categoryClick(const Category& category) {
   if (busy_) return;  // a press already running (its progress dialog lets events through)
-  const RunSpec spec = pressOf(category);
-  printRun(spec, RunParts{.sheets = true, .key = spec.key}, target_.codeLine(), true);
+  const RunChoice choice = pressOf(category);
+  printRun(choice, RunParts{.sheets = true, .key = choice.key}, target_.codeLine(), true);
 }
 
-void TForm1::printRun(const RunSpec& spec, RunParts parts, bool withCode, bool record) {
+void TForm1::printRun(const RunChoice& choice, RunParts parts, bool withCode, bool record) {
   if (busy_) return;
   {
     const Pressing pressing(busy_);
     cancelRequested_ = false;
-    const SeededRun seeded(state_, spec);
-    const std::string line = codeLineOf(spec, withCode);
+    const SeededRun seeded(state_, choice);
+    const std::string line = codeLineOf(choice, withCode);
     // The message comes after the wait cursor and the progress are gone.
-    if (const QString failure = printSheets(spec, parts, line); !failure.isEmpty()) {
+    if (const QString failure = printSheets(choice, parts, line); !failure.isEmpty()) {
       notifier_.warn(this, windowTitle(), failure);
     } else {
       if (record && history_ != nullptr) {
-        history_->append(recordOf(spec, !line.empty(), std::time(nullptr)));
+        history_->append(recordOf(choice, !line.empty(), std::time(nullptr)));
         updateLastPressEntries();
       }
       tellNotice();
@@ -115,23 +115,23 @@ void TForm1::printRun(const RunSpec& spec, RunParts parts, bool withCode, bool r
   if (closeAfterPress_) close();
 }
 
-RunSpec TForm1::pressOf(const Category& category) {
+RunChoice TForm1::pressOf(const Category& category) {
   copyBoxes();
-  RunSpec spec;
-  spec.category = &category;
-  spec.grid = {state_.rowsPerSheet, state_.columnsPerSheet};
-  spec.sheets = state_.sheetCount;
-  spec.options = sheetOptions();
-  spec.key = target_.answerKey();
-  spec.keyGuesses = keyShowsGuesses(category);
-  spec.paper = target_.paper();
-  spec.seed = drawPressSeed(*state_.problems.random);
-  return spec;
+  RunChoice choice;
+  choice.category = &category;
+  choice.grid = {state_.rowsPerSheet, state_.columnsPerSheet};
+  choice.sheets = state_.sheetCount;
+  choice.options = sheetOptions();
+  choice.key = target_.answerKey();
+  choice.keyGuesses = keyShowsGuesses(category);
+  choice.paper = target_.paper();
+  choice.seed = drawPressSeed(*state_.problems.random);
+  return choice;
 }
 
-std::string TForm1::codeLineOf(const RunSpec& spec, bool wanted) {
-  if (!wanted || whyNotCodable(spec)) return {};
-  return codeLine(*spec.category, runCode(spec));
+std::string TForm1::codeLineOf(const RunChoice& choice, bool wanted) {
+  if (!wanted || whyNotCodable(choice)) return {};
+  return codeLine(*choice.category, runCode(choice));
 }
 
 void TForm1::copyBoxes() {
@@ -146,9 +146,9 @@ void TForm1::previewClick(const Category& category) {
   if (busy_) return;
   {
     const Pressing pressing(busy_);
-    const RunSpec spec = pressOf(category);
-    const SeededRun seeded(state_, spec);
-    const FrozenSheets sheets(spec, runTitle(category), codeLineOf(spec, target_.codeLine()));
+    const RunChoice choice = pressOf(category);
+    const SeededRun seeded(state_, choice);
+    const FrozenSheets sheets(choice, runTitle(category), codeLineOf(choice, target_.codeLine()));
     const QString title = QString::fromUtf8("プレビュー ― %1（%2枚）")
                               .arg(QString::fromUtf8(category.description.data(),
                                                      static_cast<qsizetype>(category.description.size())))
@@ -189,9 +189,9 @@ void TForm1::updateLastPressEntries() {
 void TForm1::lastPressClick(const Category& button, bool keyOnly) {
   if (busy_) return;
   const std::optional<RunRecord> last = lastPressOf(button);
-  const std::optional<RunSpec> spec = last ? specOf(*last) : std::nullopt;
-  if (!spec) return;
-  printRun(*spec, keyOnly ? RunParts{.sheets = false, .key = true} : RunParts{.sheets = true, .key = spec->key},
+  const std::optional<RunChoice> choice = last ? choiceOf(*last) : std::nullopt;
+  if (!choice) return;
+  printRun(*choice, keyOnly ? RunParts{.sheets = false, .key = true} : RunParts{.sheets = true, .key = choice->key},
            last->codeLine);
 }
 
@@ -199,8 +199,8 @@ void TForm1::historyClick() {
   if (busy_) return;
   HistoryDialog dialog(history_ != nullptr ? history_->read() : std::vector<RunRecord>{}, this);
   if (dialog.exec() != QDialog::Accepted || !dialog.chosen()) return;
-  const std::optional<RunSpec> spec = specOf(*dialog.chosen());
-  if (spec) printRun(*spec, dialog.parts(), dialog.chosen()->codeLine);
+  const std::optional<RunChoice> choice = choiceOf(*dialog.chosen());
+  if (choice) printRun(*choice, dialog.parts(), dialog.chosen()->codeLine);
 }
 
 void TForm1::codeClick() {
@@ -216,7 +216,7 @@ void TForm1::tellNotice() {
   if (const QString notice = target_.takeNotice(); !notice.isEmpty()) notifier_.inform(this, windowTitle(), notice);
 }
 
-QString TForm1::printSheets(const RunSpec& spec, RunParts parts, const std::string& codeLine) {
+QString TForm1::printSheets(const RunChoice& choice, RunParts parts, const std::string& codeLine) {
   const WaitCursor wait;
   QString problem;
   try {
@@ -250,12 +250,12 @@ QString TForm1::printSheets(const RunSpec& spec, RunParts parts, const std::stri
     return !(progress->wasCanceled() || cancelRequested_);
   };
   PrintRun run;
-  run.title = runTitle(*spec.category);
+  run.title = runTitle(*choice.category);
   run.afterSheet = [&](std::int32_t sheet, std::int32_t total) {
     return !parts.sheets || shown("%1 / %2 枚", sheet, sheet, total);
   };
   run.key = key;
-  run.keyGuesses = spec.keyGuesses;
+  run.keyGuesses = choice.keyGuesses;
   run.codeLine = codeLine;
   run.afterKeySheet = [&](std::int32_t sheet, std::int32_t total) {
     return shown("解答 %1 / %2 枚", shownSheets + sheet, sheet, total);
@@ -263,7 +263,7 @@ QString TForm1::printSheets(const RunSpec& spec, RunParts parts, const std::stri
   KeyOnlyTarget keyOnly(target_);
   PrintTarget& on = parts.sheets ? target_ : keyOnly;
   try {
-    printThrough(on, state_, spec.options, run, StoppedRun::KeepSheets);  // a cancelled run keeps its sheets
+    printThrough(on, state_, choice.options, run, StoppedRun::KeepSheets);  // a cancelled run keeps its sheets
   } catch (const std::exception& e) {
     return failureText(e);
   }

@@ -104,23 +104,23 @@ TEST(HistoryLine, RefusesWhatItCannotRead) {
   for (const std::string& line : damaged) EXPECT_FALSE(parseHistoryLine(line)) << line;
 }
 
-TEST(HistoryRecord, SpecAndCodeOnlyForWhatCanBePrintedAgain) {
+TEST(HistoryRecord, ChoiceAndCodeOnlyForWhatCanBePrintedAgain) {
   const RunRecord r = press(12345678);
-  const std::optional<RunSpec> spec = specOf(r);
-  ASSERT_TRUE(spec);
-  EXPECT_EQ(spec->category, findCategory("3/2"));
-  EXPECT_EQ(spec->paper, findPaper("B5"));
-  EXPECT_TRUE(recordOf(*spec, false, r.time) == r);
-  EXPECT_EQ(codeOf(r), runCode(*spec));
+  const std::optional<RunChoice> choice = choiceOf(r);
+  ASSERT_TRUE(choice);
+  EXPECT_EQ(choice->category, findCategory("3/2"));
+  EXPECT_EQ(choice->paper, findPaper("B5"));
+  EXPECT_TRUE(recordOf(*choice, false, r.time) == r);
+  EXPECT_EQ(codeOf(r), runCode(*choice));
 
-  EXPECT_FALSE(specOf(fileRun("sums.csv")));
+  EXPECT_FALSE(choiceOf(fileRun("sums.csv")));
   EXPECT_FALSE(codeOf(fileRun("sums.csv")));
   EXPECT_FALSE(codeOf(press(kRunCodeSeeds)));  // reprinted, but no code
-  EXPECT_TRUE(specOf(press(kRunCodeSeeds)));
+  EXPECT_TRUE(choiceOf(press(kRunCodeSeeds)));
   RunRecord noPaper = press(7);
   noPaper.paper.clear();  // a trace on a page of no listed paper
   EXPECT_FALSE(codeOf(noPaper));
-  EXPECT_EQ(specOf(noPaper)->paper, &kPapers[kDefaultPaper]);
+  EXPECT_EQ(choiceOf(noPaper)->paper, &kPapers[kDefaultPaper]);
 }
 
 TEST_F(History, KeepsTheLastFiftyNewestFirstInAPrivateFileMadeWithItsFolders) {

@@ -16,18 +16,18 @@ constexpr std::string_view kAlphabet = "23456789ABCDEFGHJKMNPQRSTUVWXYZ";
 
 const Paper* paper(std::string_view name) { return findPaper(name); }
 
-RunSpec spec(std::string_view category, Grid grid, std::int32_t sheets, SheetOptions options, bool key, bool guesses,
+RunChoice choice(std::string_view category, Grid grid, std::int32_t sheets, SheetOptions options, bool key, bool guesses,
              std::string_view paperName, std::uint64_t seed) {
   return {findCategory(category), grid, sheets, options, key, guesses, paper(paperName), seed};
 }
 
-RunSpec read(std::string_view code) {
+RunChoice read(std::string_view code) {
   const RunCodeReading reading = readRunCode(code);
   if (const auto* why = std::get_if<std::string>(&reading)) {
     ADD_FAILURE() << code << ": " << *why;
     return {};
   }
-  return std::get<RunSpec>(reading);
+  return std::get<RunChoice>(reading);
 }
 
 bool refused(std::string_view code) { return std::holds_alternative<std::string>(readRunCode(code)); }
@@ -62,22 +62,22 @@ TEST(RunCode, GoldenCodes) {
   const SheetOptions all{true, true, true, true};
   struct Golden {
     const char* code;
-    RunSpec spec;
+    RunChoice choice;
   };
   const Golden golden[] = {
-      {"2222-225X-WREG-ST", spec("3/2", {4, 5}, 1, {true, false, true, true}, false, false, "A4", 0)},
-      {"SF29-7JD5-UFRU-T5", spec("mix", {12, 15}, 1000, {false, true, false, false}, true, true, "Letter", 134217727)},
-      {"46T7-JU5Y-7YFY-DF", spec("facts", {1, 1}, 30, all, true, false, "B5", 12345678)},
-      {"K99F-DM29-PBGT-MB", spec("2-any", {6, 3}, 25, {false, false, true, false}, true, false, "B4", 98765432)},
-      {"2222-8V9F-QP6F-WV", spec("3/2-2q-k9", {8, 4}, 10, {true, false, false, true}, true, true, "A3", 42)},
-      {"KFXF-XS8H-HFHJ-3Z", spec("*/*", {10, 8}, 2, {true, false, true, true}, false, false, "A4", 100000000)},
-      {"2222-36RN-3V6N-KA", spec("3-3q-end00", {3, 2}, 7, {false, true, true, true}, false, false, "B5", 7)},
-      {"22CZ-PW5H-FK9S-XH", spec("6/4", {5, 5}, 300, {true, true, false, true}, true, false, "Letter", 65536)},
+      {"2222-225X-WREG-ST", choice("3/2", {4, 5}, 1, {true, false, true, true}, false, false, "A4", 0)},
+      {"SF29-7JD5-UFRU-T5", choice("mix", {12, 15}, 1000, {false, true, false, false}, true, true, "Letter", 134217727)},
+      {"46T7-JU5Y-7YFY-DF", choice("facts", {1, 1}, 30, all, true, false, "B5", 12345678)},
+      {"K99F-DM29-PBGT-MB", choice("2-any", {6, 3}, 25, {false, false, true, false}, true, false, "B4", 98765432)},
+      {"2222-8V9F-QP6F-WV", choice("3/2-2q-k9", {8, 4}, 10, {true, false, false, true}, true, true, "A3", 42)},
+      {"KFXF-XS8H-HFHJ-3Z", choice("*/*", {10, 8}, 2, {true, false, true, true}, false, false, "A4", 100000000)},
+      {"2222-36RN-3V6N-KA", choice("3-3q-end00", {3, 2}, 7, {false, true, true, true}, false, false, "B5", 7)},
+      {"22CZ-PW5H-FK9S-XH", choice("6/4", {5, 5}, 300, {true, true, false, true}, true, false, "Letter", 65536)},
   };
   for (const Golden& g : golden) {
-    ASSERT_NE(g.spec.category, nullptr) << g.code;
-    EXPECT_EQ(runCode(g.spec), g.code);
-    EXPECT_TRUE(read(g.code) == g.spec) << g.code;
+    ASSERT_NE(g.choice.category, nullptr) << g.code;
+    EXPECT_EQ(runCode(g.choice), g.code);
+    EXPECT_TRUE(read(g.code) == g.choice) << g.code;
   }
   EXPECT_EQ(codeOfBits(kPlainBits), "2222225XWREGST");
 }
@@ -86,7 +86,7 @@ TEST(RunCode, RoundTripsEveryCategory) {
   std::uint64_t seed = 1;
   for (const Category& c : categories()) {
     seed = (seed * 2654435761u + 12345) % kRunCodeSeeds;
-    const RunSpec s{&c, {7, 9}, 12, {false, true, true, false}, true, keyShowsGuesses(c), &kPapers[1], seed};
+    const RunChoice s{&c, {7, 9}, 12, {false, true, true, false}, true, keyShowsGuesses(c), &kPapers[1], seed};
     const std::string code = runCode(s);
     EXPECT_EQ(code.size(), kRunCodeSymbols + 3) << c.id;
     EXPECT_TRUE(read(code) == s) << c.id << " " << code;
@@ -94,47 +94,47 @@ TEST(RunCode, RoundTripsEveryCategory) {
 }
 
 TEST(RunCode, RoundTripsLimitsOptionsAndPapers) {
-  std::vector<RunSpec> specs;
+  std::vector<RunChoice> choices;
   for (const Grid grid : {Grid{1, 1}, Grid{12, 15}, Grid{1, 15}, Grid{12, 1}, Grid{4, 5}}) {
     for (const std::int32_t sheets : {1, 2, 999, 1000}) {
-      specs.push_back(spec("5/2", grid, sheets, {}, false, false, "A4", 5));
+      choices.push_back(choice("5/2", grid, sheets, {}, false, false, "A4", 5));
     }
   }
   for (unsigned bits = 0; bits < 64; ++bits) {
     const SheetOptions o{(bits & 1) != 0, (bits & 2) != 0, (bits & 4) != 0, (bits & 8) != 0};
-    specs.push_back(spec("2/2-k1", {3, 3}, 4, o, (bits & 16) != 0, (bits & 32) != 0, "A4", 77));
+    choices.push_back(choice("2/2-k1", {3, 3}, 4, o, (bits & 16) != 0, (bits & 32) != 0, "A4", 77));
   }
   for (const Paper& p : kPapers) {
     for (const std::uint64_t seed : {std::uint64_t{0}, std::uint64_t{1}, kRunCodeSeeds / 2, kRunCodeSeeds - 1}) {
-      specs.push_back(spec("4/1", {2, 2}, 3, {}, true, false, p.name, seed));
+      choices.push_back(choice("4/1", {2, 2}, 3, {}, true, false, p.name, seed));
     }
   }
-  for (const RunSpec& s : specs) {
+  for (const RunChoice& s : choices) {
     const std::string code = runCode(s);
     EXPECT_TRUE(read(code) == s) << code;
   }
 }
 
 TEST(RunCode, RefusesWhatItCannotCarry) {
-  const RunSpec good = spec("3/2", {4, 5}, 1, {}, false, false, "A4", 0);
+  const RunChoice good = choice("3/2", {4, 5}, 1, {}, false, false, "A4", 0);
   ASSERT_NO_THROW(runCode(good));
   const Paper elsewhere{"A4", 210.0, 297.0, 4758, 6817};  // a copy outside the table
   struct Case {
     const char* what;
-    void (*change)(RunSpec&, const Paper*);
+    void (*change)(RunChoice&, const Paper*);
   };
   const Case cases[] = {
-      {"no category", [](RunSpec& s, const Paper*) { s.category = nullptr; }},
-      {"seed past the space", [](RunSpec& s, const Paper*) { s.seed = kRunCodeSeeds; }},
-      {"huge seed", [](RunSpec& s, const Paper*) { s.seed = ~std::uint64_t{0}; }},
-      {"13 rows", [](RunSpec& s, const Paper*) { s.grid.rows = 13; }},
-      {"0 columns", [](RunSpec& s, const Paper*) { s.grid.columns = 0; }},
-      {"1001 sheets", [](RunSpec& s, const Paper*) { s.sheets = 1001; }},
-      {"no paper", [](RunSpec& s, const Paper*) { s.paper = nullptr; }},
-      {"a paper not in the table", [](RunSpec& s, const Paper* p) { s.paper = p; }},
+      {"no category", [](RunChoice& s, const Paper*) { s.category = nullptr; }},
+      {"seed past the space", [](RunChoice& s, const Paper*) { s.seed = kRunCodeSeeds; }},
+      {"huge seed", [](RunChoice& s, const Paper*) { s.seed = ~std::uint64_t{0}; }},
+      {"13 rows", [](RunChoice& s, const Paper*) { s.grid.rows = 13; }},
+      {"0 columns", [](RunChoice& s, const Paper*) { s.grid.columns = 0; }},
+      {"1001 sheets", [](RunChoice& s, const Paper*) { s.sheets = 1001; }},
+      {"no paper", [](RunChoice& s, const Paper*) { s.paper = nullptr; }},
+      {"a paper not in the table", [](RunChoice& s, const Paper* p) { s.paper = p; }},
   };
   for (const Case& c : cases) {
-    RunSpec s = good;
+    RunChoice s = good;
     c.change(s, &elsewhere);
     EXPECT_TRUE(whyNotCodable(s).has_value()) << c.what;
     EXPECT_THROW(runCode(s), std::invalid_argument) << c.what;
@@ -145,10 +145,10 @@ TEST(RunCode, RefusesWhatItCannotCarry) {
 // and with any two neighbours swapped, is refused, not read as another run.
 TEST(RunCode, RefusesEverySingleTypoAndSwap) {
   const std::vector<std::string> codes = {
-      runCode(spec("3/2", {4, 5}, 1, {}, false, false, "A4", 0)),
-      runCode(spec("mix", {12, 15}, 1000, {}, true, true, "Letter", kRunCodeSeeds - 1)),
-      runCode(spec("facts", {1, 1}, 30, {}, true, false, "B5", 12345678)),
-      runCode(spec("3/2-2q-k9", {8, 4}, 10, {}, true, true, "A3", 42)),
+      runCode(choice("3/2", {4, 5}, 1, {}, false, false, "A4", 0)),
+      runCode(choice("mix", {12, 15}, 1000, {}, true, true, "Letter", kRunCodeSeeds - 1)),
+      runCode(choice("facts", {1, 1}, 30, {}, true, false, "B5", 12345678)),
+      runCode(choice("3/2-2q-k9", {8, 4}, 10, {}, true, true, "A3", 42)),
   };
   int tried = 0;
   for (const std::string& code : codes) {
@@ -176,7 +176,7 @@ TEST(RunCode, RefusesEverySingleTypoAndSwap) {
 }
 
 TEST(RunCode, ReadsAsTypedAndSaysWhyNot) {
-  const RunSpec golden = read("2222-225X-WREG-ST");
+  const RunChoice golden = read("2222-225X-WREG-ST");
   for (const char* typed : {"2222225xwregst", "2222 225X WREG ST", " 2222--225X-WREG-S-T ", "2222-225x-WREG-st"}) {
     EXPECT_TRUE(read(typed) == golden) << typed;
   }
@@ -237,7 +237,7 @@ TEST(RunCode, RefusesFieldsOutOfRange) {
 // program without being appended there cannot be coded, which this catches.
 TEST(RunCode, EveryCategoryIsCodable) {
   for (const Category& c : categories()) {
-    EXPECT_FALSE(whyNotCodable(spec(c.id, {4, 5}, 1, {}, false, false, "A4", 0)).has_value()) << c.id;
+    EXPECT_FALSE(whyNotCodable(choice(c.id, {4, 5}, 1, {}, false, false, "A4", 0)).has_value()) << c.id;
   }
 }
 
