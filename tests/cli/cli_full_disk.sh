@@ -6,14 +6,8 @@
 # nothing new left. Mounting needs root; skipped (77) otherwise.
 source "$(dirname "$0")/../support/helpers.bash"
 
-if [[ $(id -u) -ne 0 ]]; then
-  echo "SKIPPED: mounting a small file system needs root"
-  exit 77
-fi
 disk="$scratch/disk"
-mkdir "$disk"
-mount -t tmpfs -o size=256k,mode=0755 hissan-test "$disk" || { echo "SKIPPED: cannot mount a tmpfs"; exit 77; }
-trap 'umount "$disk"; rm -rf "$scratch"' EXIT
+mount_small_disk "$disk" 256k
 
 # Earlier files, small enough to fit with room to spare.
 "$hissan" print 3/2 --pdf "$scratch/old.pdf" 2>/dev/null

@@ -6,14 +6,8 @@
 # skipped (77) otherwise.
 source "$(dirname "$0")/../support/helpers.bash"
 
-if [[ $(id -u) -ne 0 ]]; then
-  echo "SKIPPED: mounting a small file system needs root"
-  exit 77
-fi
 disk="$scratch/state"
-mkdir "$disk"
-mount -t tmpfs -o size=64k,mode=0755 hissan-test "$disk" || { echo "SKIPPED: cannot mount a tmpfs"; exit 77; }
-trap 'umount "$disk"; rm -rf "$scratch"' EXIT
+mount_small_disk "$disk" 64k
 
 "$hissan" print 3/2 --seed 5 --pdf "$scratch/first.pdf" 2>/dev/null
 history_file="$disk/hissan/history"

@@ -43,3 +43,17 @@ require_test_printer() {
   queue="$HISSAN_TEST_PRINTER"
   out_dir="$HISSAN_CUPS_PDF_DIR"
 }
+
+# A small tmpfs of SIZE at DIR (made), unmounted when the test ends; skips
+# the test (77) where mounting is not possible (it needs root).
+# Usage: mount_small_disk DIR SIZE
+mount_small_disk() {
+  if [[ $(id -u) -ne 0 ]]; then
+    echo "SKIPPED: mounting a small file system needs root"
+    exit 77
+  fi
+  mkdir "$1"
+  mount -t tmpfs -o "size=$2,mode=0755" hissan-test "$1" || { echo "SKIPPED: cannot mount a tmpfs"; exit 77; }
+  small_disk="$1"
+  trap 'umount "$small_disk"; rm -rf "$scratch"' EXIT
+}
