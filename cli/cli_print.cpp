@@ -19,6 +19,7 @@
 #include "cli/qt_session.h"
 #include "output/checked_file.h"
 #include "output/history.h"
+#include "output/pdf_file_target.h"
 #include "problems/printable_text.h"
 #include "problems/problem_file.h"
 #include "printing/grid.h"
@@ -198,6 +199,13 @@ PrintDestination destinationFor(const PrintRequest& r) {
   return d;
 }
 
+// A PDF file is written by the PDF writer, with no Qt at all.
+RunEnd printToPdf(const PrintRequest& r, AppState& state, const PrintRun& run, const Interrupts& interrupts) {
+  PdfFileTarget target(r.target, *paperOf(r));
+  if (const auto problem = target.problem()) return {failed(englishMessage(*problem)), false};
+  return runThrough(target, state, r, run, interrupts);
+}
+
 RunEnd printWithQt(const PrintRequest& r, AppState& state, const PrintRun& run, const Interrupts& interrupts) {
   QtSession qt;
   const PrintDestination destination = destinationFor(r);
@@ -251,6 +259,8 @@ int printCommand(std::vector<std::string> args) {
   if (r.output == Output::Trace) {
     TraceTarget target(r.target, r.pageSize);
     end = runThrough(target, state, r, run, interrupts);
+  } else if (r.output == Output::Pdf) {
+    end = printToPdf(r, state, run, interrupts);
   } else {
     end = printWithQt(r, state, run, interrupts);
   }

@@ -16,16 +16,20 @@ import json
 import pathlib
 import re
 
+import sys
+
 from fontTools import subset
 from fontTools.ttLib import TTFont
+
+sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent.parent / "pdf"))
+from sheet_text import SHEET_FONT, SHEET_SOURCES, characters  # noqa: E402
 
 # The faces the page uses: the sheet's (the desktop's stand-in for its
 # textbook face), and the window's three; each with the sources whose
 # characters it must carry. Licences: LICENSES/OFL-1.1.txt (Klee One,
 # RocknRoll One), LICENSES/LicenseRef-IPA.txt (IPA fonts).
 FACES = {
-    "hissan-sheet": ("/usr/share/fonts/truetype/klee/KleeOne-Regular.ttf",
-                     ["printing", "problems"]),
+    "hissan-sheet": (SHEET_FONT, SHEET_SOURCES),
     "hissan-pgothic": ("/usr/share/fonts/opentype/ipafont-gothic/ipagp.ttf",
                        ["web", "problems", "printing/grid.h"]),
     "hissan-gothic": ("/usr/share/fonts/opentype/ipafont-gothic/ipag.ttf",
@@ -33,19 +37,6 @@ FACES = {
     "hissan-pop": ("/usr/share/fonts/truetype/rocknroll/RocknRollOne-Regular.ttf",
                    ["problems/categories.cpp"]),
 }
-SOURCE_SUFFIXES = {".cpp", ".h", ".html", ".js", ".css"}
-
-
-def characters(tree, places):
-    """Printable ASCII, the ideographic space, and every other character
-    written anywhere in the given sources."""
-    chars = {chr(c) for c in range(0x20, 0x7f)} | {"\u3000"}
-    for place in places:
-        path = tree / place
-        files = [path] if path.is_file() else sorted(p for p in path.rglob("*") if p.suffix in SOURCE_SUFFIXES)
-        for f in files:
-            chars |= {c for c in f.read_text(encoding="utf-8") if ord(c) > 0x7f}
-    return "".join(sorted(chars))
 
 
 def subset_font(path, text):

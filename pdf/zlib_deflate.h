@@ -1,0 +1,14 @@
+// SPDX-FileCopyrightText: 2026 The hissan developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The desktop's compressor of PDF streams: zlib at its default level,
+// whose bytes the page's port of zlib gives too.
+
+#include <string>
+#include <string_view>
+
+namespace hissan::pdf {
+
+std::string zlibDeflate(std::string_view data);
+
+}  // namespace hissan::pdf
