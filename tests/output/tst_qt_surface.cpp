@@ -15,6 +15,7 @@
 
 #include "output/Unit2.h"
 #include "output/fonts.h"
+#include "output/printer_jobs.h"
 #include "output/qt_printer.h"
 #include "output/qt_surface.h"
 
@@ -386,12 +387,12 @@ void TestQtSurface::pdfRunThatFailsLeavesTheOldFile() {
 void TestQtSurface::jobPerDocumentKeepsItsPages() {
   QList<QByteArray> jobs;
   QStringList titles;
-  QtPrinter printer(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(4, 4, 4, 4)),
-                    QPrinter::GrayScale, store_, QtPrinter::Documents::JobPerSheet,
-                    [&](const QByteArray& pdf, const DocumentTitle& title) {
-                      jobs << pdf;
-                      titles << QString::fromStdString(title.text());
-                    });
+  PrinterJobs out(pageGeometry(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(4, 4, 4, 4))),
+                  nullptr, [&](const std::string& pdf, const DocumentTitle& title) {
+                    jobs << QByteArray::fromStdString(pdf);
+                    titles << QString::fromStdString(title.text());
+                  });
+  Printer& printer = out.printer();
   printer.beginDoc(DocumentTitle{"hissan test", 1, 2});
   printer.canvas().stretchPicture(41, {100, 100, 700, 300});
   printer.endDoc();
@@ -405,7 +406,7 @@ void TestQtSurface::jobPerDocumentKeepsItsPages() {
   QCOMPARE(titles, (QStringList{QStringLiteral("hissan test 1/2"), QStringLiteral("hissan test 2/2")}));
   QCOMPARE(countMatches(jobs[0], "/Type\\s*/Page[^s]"), 1);
   QCOMPARE(countMatches(jobs[1], "/Type\\s*/Page[^s]"), 2);
-  QCOMPARE(printer.documentsDelivered(), 2);
+  QCOMPARE(out.documentsDelivered(), 2);
 }
 
 void TestQtSurface::pdfPreflightRefusesAnUnwritablePath() {
