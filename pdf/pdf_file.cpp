@@ -78,6 +78,13 @@ std::string number(double value) {
   return text;
 }
 
+Operands& Operands::operator<<(double value) {
+  const double whole = std::round(value);
+  if (std::abs(value - whole) < 0.0005 && std::abs(whole) < 1e15) return *this << static_cast<long long>(whole);
+  out_ += number(value);
+  return *this;
+}
+
 std::string utf16Hex(std::u32string_view text) {
   static constexpr char kHex[] = "0123456789ABCDEF";
   std::string out;

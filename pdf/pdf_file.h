@@ -6,6 +6,8 @@
 // and the trailer end the file. Nothing is kept but the objects' offsets,
 // so a file of a thousand pages takes no more memory than one of ten.
 
+#include <charconv>
+#include <concepts>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -48,6 +50,29 @@ class PdfFile {
 // A number as a PDF writes it: at most three decimals, no exponent, no
 // trailing zeros, the same in every locale.
 std::string number(double value);
+
+// Appends operands and operators to a content stream, with no string made
+// on the way: a sheet writes some thousand numbers.
+class Operands {
+ public:
+  explicit Operands(std::string& out) : out_(out) {}
+  template <std::integral T>
+  Operands& operator<<(T value) {
+    char digits[24];
+    const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+    out_.append(digits, static_cast<std::size_t>(end - digits));
+    return *this;
+  }
+  // As number() writes it.
+  Operands& operator<<(double value);
+  Operands& operator<<(std::string_view text) {
+    out_.append(text);
+    return *this;
+  }
+
+ private:
+  std::string& out_;
+};
 
 // Characters as UTF-16BE, in hex digits.
 std::string utf16Hex(std::u32string_view text);

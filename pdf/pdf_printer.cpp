@@ -6,6 +6,8 @@
 #include <cmath>
 
 #include "pdf/prepared.h"
+#include "pdf/page_batch.h"
+#include "pdf/strokes.h"
 #include "printing/pictures.h"
 
 namespace hissan::pdf {
@@ -101,17 +103,21 @@ struct PdfPrinter::Document {
   // The page open: its content, and the state it has set.
   bool pageOpen = false;
   std::string content;
-  bool white = false;
-  const FaceUse* font = nullptr;
-  std::int32_t fontSize = 0;
-  std::optional<std::pair<PenStyle, std::int32_t>> pen;
 };
 
 PdfPrinter::PdfPrinter(Options options, Sink sink, Deliver deliver)
     : options_(std::move(options)),
       sink_(std::move(sink)),
       deliver_(std::move(deliver)),
-      sheetFace_(std::string(sheetFace())) {}
+      sheetFace_(std::string(sheetFace())) {
+  for (const PictureEntry& p : kPictures) {
+    if (p.kind == PictureKind::Illustration) {
+      slots_[p.slot].form = preparedForm(p.asset);
+    } else {
+      slots_[p.slot].png = preparedPng(p.asset);
+    }
+  }
+}
 
 PdfPrinter::~PdfPrinter() = default;
 
@@ -120,6 +126,7 @@ void PdfPrinter::requirePage() const {
 }
 
 void PdfPrinter::openDocument(const DocumentTitle& title) {
+  ++documentSerial_;
   doc_ = std::make_unique<Document>(options_.documents == Documents::OnePerSheet ? PdfFile::Sink{} : sink_);
   Document& d = *doc_;
   d.catalog = d.file.reserve();
@@ -155,7 +162,8 @@ void PdfPrinter::endDoc() {
 }
 
 void PdfPrinter::abortDoc() {
-  path_.clear();
+  strokes_.clear();
+  batch_ = PageBatch();
   if (options_.documents == Documents::OnePerSheet) {
     doc_.reset();
   } else if (doc_) {
@@ -175,9 +183,6 @@ void PdfPrinter::finish() {
 void PdfPrinter::openPage() {
   Document& d = *doc_;
   d.pageOpen = true;
-  d.white = false;
-  d.font = nullptr;
-  d.pen.reset();
   const PageGeometry& g = options_.page;
   const double scale = kPointsPerInch / g.resolution;
   // Device pixels from the printable area's top-left corner, y downwards.
@@ -187,6 +192,7 @@ void PdfPrinter::openPage() {
 
 void PdfPrinter::closePage() {
   strokePath();
+  batch_.write(doc_->content);
   Document& d = *doc_;
   d.pageOpen = false;
   std::string entries;
@@ -224,12 +230,6 @@ void PdfPrinter::closeDocument() {
   d.file.finish(d.catalog, d.info);
 }
 
-void PdfPrinter::setFill(bool white) {
-  if (doc_->white == white) return;
-  doc_->white = white;
-  doc_->content += white ? "1 g\n" : "0 g\n";
-}
-
 // The desktop sizes a face so that its ascent and descent come to the
 // height asked for; the same here, from the face's own metrics.
 void PdfPrinter::setFont(const std::string&, std::int32_t height) {
@@ -249,16 +249,11 @@ PdfPrinter::FaceUse& PdfPrinter::faceUse(const TrueTypeFace& face, FallbackFaces
   return d.faces.emplace_back(FaceUse{&face, owner, name, d.file.reserve(), {}});
 }
 
-void PdfPrinter::textOut(std::int32_t x, std::int32_t y, const std::string& text) {
-  requirePage();
-  strokePath();
+const PdfPrinter::LaidText& PdfPrinter::layOut(const std::string& text) {
+  auto found = texts_.find(text);
+  if (found != texts_.end()) return found->second;
   // Each character from the first face that has it; runs of one face.
-  struct Run {
-    FaceUse* face;
-    std::string glyphs;  // hex, four digits a glyph
-  };
-  std::vector<Run> runs;
-  double width = 0;
+  LaidText laid;
   static constexpr char kHex[] = "0123456789ABCDEF";
   for (char32_t c : decodeUtf8(text)) {
     const TrueTypeFace* face = &sheetFace_;
@@ -271,29 +266,64 @@ void PdfPrinter::textOut(std::int32_t x, std::int32_t y, const std::string& text
         glyph = other->glyphFor(c);
       }
     }
-    FaceUse& use = faceUse(*face, owner);
-    use.glyphs.emplace(glyph, c);
-    if (runs.empty() || runs.back().face != &use) runs.push_back({&use, {}});
-    for (int shift = 12; shift >= 0; shift -= 4) runs.back().glyphs += kHex[glyph >> shift & 0xf];
-    width += double(face->advance(glyph)) * fontPixels_ / face->metrics().unitsPerEm;
+    if (laid.runs.empty() || laid.runs.back().face != face) laid.runs.push_back({face, owner, {}, {}});
+    LaidText::Run& run = laid.runs.back();
+    run.glyphs.emplace_back(glyph, c);
+    for (int shift = 12; shift >= 0; shift -= 4) run.hex += kHex[glyph >> shift & 0xf];
+    const double em = 1.0 / face->metrics().unitsPerEm;
+    if (const auto box = face->glyphBox(glyph); box[2] > box[0] && box[3] > box[1]) {
+      const Area g{laid.advance + box[0] * em, -box[3] * em, laid.advance + box[2] * em, -box[1] * em};
+      laid.ink = laid.ink.empty() ? g
+                                  : Area{std::min(laid.ink.left, g.left), std::min(laid.ink.top, g.top),
+                                         std::max(laid.ink.right, g.right), std::max(laid.ink.bottom, g.bottom)};
+    }
+    laid.advance += face->advance(glyph) * em;
   }
-  // The white box the text stands on hides whatever was drawn below it.
+  return texts_.emplace(text, std::move(laid)).first->second;
+}
+
+void PdfPrinter::textOut(std::int32_t x, std::int32_t y, const std::string& text) {
+  requirePage();
+  strokePath();
+  const LaidText& laid = layOut(text);
   Document& d = *doc_;
-  setFill(true);
-  d.content += std::to_string(x) + " " + std::to_string(y) + " " + number(width) + " " + number(cellHeight_) + " re f\n";
-  setFill(false);
-  if (runs.empty()) return;
-  d.content += "BT\n1 0 0 -1 " + std::to_string(x) + " " + number(y + baseline_) + " Tm\n";
-  for (const Run& run : runs) {
-    d.content += run.face->name + " " + std::to_string(fontPixels_) + " Tf<" + run.glyphs + ">Tj\n";
+  // The document's fonts learn a text's glyphs the first time it is drawn.
+  if (laid.document != documentSerial_) {
+    for (const LaidText::Run& run : laid.runs) {
+      FaceUse& use = faceUse(*run.face, run.owner);
+      for (const auto& [glyph, c] : run.glyphs) use.glyphs.emplace(glyph, c);
+    }
+    laid.document = documentSerial_;
   }
-  d.content += "ET\n";
+  const double base = y + baseline_, size = fontPixels_;
+  const Area ink = laid.ink.empty() ? Area{}
+                                    : Area{x + laid.ink.left * size, base + laid.ink.top * size,
+                                           x + laid.ink.right * size, base + laid.ink.bottom * size};
+  // The white box the text stands on hides whatever was drawn below it.
+  const Area box{double(x), double(y), x + laid.advance * size, y + cellHeight_};
+  if (laid.runs.size() == 1) {
+    std::string font = faceUse(*laid.runs.front().face, laid.runs.front().owner).name;
+    Operands(font) << " " << fontPixels_;
+    if (batch_.addText(box, ink, font, x, base, laid.runs.front().hex)) return;
+    batch_.write(d.content);
+    if (batch_.addText(box, ink, font, x, base, laid.runs.front().hex)) return;
+  }
+  // A text of several faces (or none) goes as it comes.
+  batch_.write(d.content);
+  Operands o(d.content);
+  o << "1 g\n" << box.left << " " << box.top << " " << box.right - box.left << " " << cellHeight_ << " re f\n0 g\n";
+  if (laid.runs.empty()) return;
+  o << "BT\n1 0 0 -1 " << x << " " << base << " Tm\n";
+  for (const LaidText::Run& run : laid.runs) {
+    o << faceUse(*run.face, run.owner).name << " " << fontPixels_ << " Tf<" << run.hex << ">Tj\n";
+  }
+  o << "ET\n";
 }
 
 std::int32_t PdfPrinter::pictureObject(PictureSlot slot) {
   Document& d = *doc_;
   if (auto found = d.pictures.find(slot); found != d.pictures.end()) return found->second;
-  const PngRows rows = pngRows(preparedPng(pictureAt(slot)->asset));
+  const PngRows rows = pngRows(slots_[slot].png);
   const std::int32_t object = d.file.reserve();
   d.file.writeStream(object,
                      "/Type/XObject/Subtype/Image/Width " + std::to_string(rows.width) + "/Height " +
@@ -309,7 +339,7 @@ std::int32_t PdfPrinter::pictureObject(PictureSlot slot) {
 std::int32_t PdfPrinter::formObject(PictureSlot slot) {
   Document& d = *doc_;
   if (auto found = d.forms.find(slot); found != d.forms.end()) return found->second;
-  const PreparedForm* form = preparedForm(pictureAt(slot)->asset);
+  const PreparedForm* form = slots_[slot].form;
   std::vector<std::int32_t> numbers;
   for (std::size_t k = 0; k < form->count; ++k) numbers.push_back(d.file.reserve());
   for (std::size_t k = 0; k < form->count; ++k) {
@@ -342,22 +372,21 @@ void PdfPrinter::stretchPicture(PictureSlot slot, PixelRect r) {
   strokePath();
   if (slot == kNoPicture) return;
   Document& d = *doc_;
-  const PictureEntry* entry = pictureAt(slot);
   const std::int32_t w = r.right - r.left, h = r.bottom - r.top;
-  const bool raster = entry != nullptr && entry->kind != PictureKind::Illustration && !preparedPng(entry->asset).empty();
-  if (raster) {
+  const PreparedSlot& prepared = slot >= 1 && slot <= kPictureSlots ? slots_[slot] : slots_[0];
+  if (!prepared.png.empty()) {
     // Opaque rows: they cover the rectangle by themselves. Row 0 at the top.
     pictureObject(slot);
-    d.content += "q " + std::to_string(w) + " 0 0 " + std::to_string(-h) + " " + std::to_string(r.left) + " " +
-                 std::to_string(r.bottom) + " cm/I" + std::to_string(slot) + " Do Q\n";
+    std::string ops;
+    Operands(ops) << "q " << w << " 0 0 " << -h << " " << r.left << " " << r.bottom << " cm/I" << slot << " Do Q\n";
+    batch_.addPicture({double(r.left), double(r.top), double(r.right), double(r.bottom)}, std::move(ops));
     return;
   }
+  batch_.write(d.content);
   // Opaque: whatever was under the rectangle is covered, even by an empty slot.
-  setFill(true);
-  d.content += std::to_string(r.left) + " " + std::to_string(r.top) + " " + std::to_string(w) + " " +
-               std::to_string(h) + " re f\n";
-  setFill(false);
-  const PreparedForm* form = entry != nullptr ? preparedForm(entry->asset) : nullptr;
+  d.content += "1 g\n" + std::to_string(r.left) + " " + std::to_string(r.top) + " " + std::to_string(w) + " " +
+               std::to_string(h) + " re f\n0 g\n";
+  const PreparedForm* form = prepared.form;
   if (form == nullptr) return;
   formObject(slot);
   // The form's box onto the rectangle, its y upwards.
@@ -376,38 +405,20 @@ void PdfPrinter::moveTo(std::int32_t x, std::int32_t y) {
   y_ = y;
 }
 
-// Strokes that go on from where the last one ended stay one subpath, so
-// that joins are round and the dots run on round a corner; any other
-// stroke starts a subpath of its own, which a PDF dots from its own start.
 void PdfPrinter::lineTo(std::int32_t x, std::int32_t y) {
   requirePage();
-  if (path_.empty() || pathX_ != x_ || pathY_ != y_) {
-    path_ += std::to_string(x_) + " " + std::to_string(y_) + " m ";
-  }
-  path_ += std::to_string(x) + " " + std::to_string(y) + " l\n";
-  x_ = pathX_ = x;
-  y_ = pathY_ = y;
+  const bool joined = !strokes_.empty() && strokes_.back().toX == x_ && strokes_.back().toY == y_;
+  strokes_.push_back({x_, y_, x, y, joined});
+  x_ = x;
+  y_ = y;
 }
 
 void PdfPrinter::strokePath() {
-  if (path_.empty() || !doc_ || !doc_->pageOpen) {
-    path_.clear();
-    return;
+  if (!strokes_.empty() && doc_ && doc_->pageOpen) {
+    batch_.write(doc_->content);  // it came first
+    doc_->content += strokeOperators(strokes_, penStyle_, penWidth_);
   }
-  Document& d = *doc_;
-  const std::pair<PenStyle, std::int32_t> pen{penStyle_, penWidth_};
-  if (d.pen != pen) {
-    d.pen = pen;
-    const std::string w = std::to_string(penWidth_);
-    // Dots one pen width long and two apart, with flat ends; solid lines
-    // with round ends and joins, so that the bracket's short strokes meet
-    // without notches.
-    d.content += w + (penStyle_ == PenStyle::Dotted ? " w 0 J 2 j[" + w + " " + std::to_string(2 * penWidth_) + "]0 d\n"
-                                                     : " w 1 J 1 j[]0 d\n");
-  }
-  d.content += path_;
-  d.content += "S\n";
-  path_.clear();
+  strokes_.clear();
 }
 
 void PdfPrinter::writeFonts() {

@@ -14,7 +14,9 @@
 // reader searches and copies them), on the white box the sheets put under
 // every text; a character the face lacks comes from a fallback face.
 
+#include <array>
 #include <cstdint>
+#include <unordered_map>
 #include <functional>
 #include <map>
 #include <memory>
@@ -24,9 +26,13 @@
 #include <string_view>
 #include <vector>
 
+#include "pdf/page_batch.h"
+#include "pdf/prepared.h"
 #include "pdf/pdf_file.h"
+#include "pdf/strokes.h"
 #include "pdf/true_type.h"
 #include "printing/paper.h"
+#include "printing/pictures.h"
 #include "printing/surface.h"
 
 namespace hissan::pdf {
@@ -118,8 +124,29 @@ class PdfPrinter final : public Printer, public DrawingSurface {
   void closePage();
   void strokePath();
   void requirePage() const;
-  void setFill(bool white);
   FaceUse& faceUse(const TrueTypeFace& face, FallbackFaces* owner);
+  // A text laid out once, in ems of its size: its runs of one face, how
+  // far it advances and the box of its glyphs' outlines (from the pen's
+  // start on the baseline, y down). Sheets write the same few texts
+  // hundreds of times.
+  struct LaidText {
+    struct Run {
+      const TrueTypeFace* face;
+      FallbackFaces* owner;
+      std::vector<std::pair<GlyphId, char32_t>> glyphs;
+      std::string hex;  // the glyphs, four hex digits each
+    };
+    std::vector<Run> runs;
+    double advance = 0;
+    Area ink;
+    mutable std::uint64_t document = 0;  // the last document that knows its glyphs
+  };
+  const LaidText& layOut(const std::string& text);
+  // What a picture slot is drawn from: PNG rows, or a form.
+  struct PreparedSlot {
+    std::string_view png;
+    const PreparedForm* form = nullptr;
+  };
   std::int32_t pictureObject(PictureSlot slot);
   std::int32_t formObject(PictureSlot slot);
   void writeFonts();
@@ -128,6 +155,9 @@ class PdfPrinter final : public Printer, public DrawingSurface {
   Sink sink_;
   Deliver deliver_;
   TrueTypeFace sheetFace_;
+  std::unordered_map<std::string, LaidText> texts_;
+  std::array<PreparedSlot, kPictureSlots + 1> slots_{};
+  std::uint64_t documentSerial_ = 0;
   std::unique_ptr<Document> doc_;
   bool failed_ = false;
   std::int32_t pageCount_ = 0;
@@ -141,9 +171,9 @@ class PdfPrinter final : public Printer, public DrawingSurface {
   std::int32_t penWidth_ = 1;
   std::int32_t x_ = 0;
   std::int32_t y_ = 0;
-  std::string path_;
-  std::int32_t pathX_ = 0;
-  std::int32_t pathY_ = 0;
+  std::vector<Stroke> strokes_;
+  // The page's texts and pictures not yet written.
+  PageBatch batch_;
 };
 
 }  // namespace hissan::pdf

@@ -209,6 +209,12 @@ std::string_view TrueTypeFace::glyph(GlyphId glyph) const {
   return Reader{table("glyf")}.slice(from, to - from);
 }
 
+std::array<std::int16_t, 4> TrueTypeFace::glyphBox(GlyphId id) const {
+  const Reader outline{glyph(id)};
+  if (outline.data.size() < 10) return {0, 0, 0, 0};
+  return {outline.s16(2), outline.s16(4), outline.s16(6), outline.s16(8)};
+}
+
 void TrueTypeFace::addComponents(GlyphId id, std::set<GlyphId>& into) const {
   if (!into.insert(id).second) return;
   const Reader outline{glyph(id)};

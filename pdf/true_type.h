@@ -7,6 +7,7 @@
 // numbers in the copy (the others are left empty), so a document's text
 // names them as the whole face does.
 
+#include <array>
 #include <cstdint>
 #include <map>
 #include <set>
@@ -46,6 +47,9 @@ class TrueTypeFace {
   // The advance of a glyph, in font units.
   std::int32_t advance(GlyphId glyph) const;
   std::size_t glyphCount() const { return glyphCount_; }
+  // The box of a glyph's outline in font units (xMin yMin xMax yMax), all
+  // zero for a glyph without one.
+  std::array<std::int16_t, 4> glyphBox(GlyphId glyph) const;
   // The bytes of a glyph's outline; 0 for a glyph without one.
   std::size_t outlineSize(GlyphId glyph) const { return this->glyph(glyph).size(); }
   const FaceMetrics& metrics() const { return metrics_; }

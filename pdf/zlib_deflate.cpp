@@ -13,7 +13,7 @@ std::string zlibDeflate(std::string_view data) {
   std::string out(size, '\0');
   const int status = compress2(reinterpret_cast<Bytef*>(out.data()), &size,
                                reinterpret_cast<const Bytef*>(data.data()), static_cast<uLong>(data.size()),
-                               Z_DEFAULT_COMPRESSION);
+                               kDeflateLevel);
   // With a buffer of compressBound's size, only memory can run out.
   if (status != Z_OK) throw std::bad_alloc();
   out.resize(size);

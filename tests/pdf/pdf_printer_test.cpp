@@ -105,7 +105,9 @@ TEST(PdfPrinter, WritesAPictureOnceHoweverOftenItIsDrawn) {
   // Rows top down: the picture's first row at the rectangle's top.
   EXPECT_NE(w.content(0).find("q 101 0 0 -142 100 342 cm/I13 Do Q"), std::string::npos) << w.content(0);
   // The illustration stands on a white box, its form scaled onto the rectangle.
-  EXPECT_NE(w.content(0).find("1 g\n10 10 120 120 re f\n0 g\nq "), std::string::npos) << w.content(0);
+  EXPECT_NE(w.content(0).find("1 g\n10 10 120 120 re f\n0 g\nq 1.333 0 0 -1.333 10 130 cm/X7 Do Q"),
+            std::string::npos)
+      << w.content(0);
   // The empty slot draws nothing at all.
   EXPECT_EQ(count(w.content(1), " re f"), 1u);
 }
@@ -117,14 +119,40 @@ TEST(PdfPrinter, DotsEveryStrokeFromItsOwnStartAndJoinsWhatGoesOn) {
     s.lineTo(10, 100);
     s.moveTo(20, 10);
     s.lineTo(20, 100);
+    // A guide: strokes of one length at one pitch along one line.
+    for (int y = 200; y < 300; y += 40) {
+      s.moveTo(30, y);
+      s.lineTo(30, y + 20);
+    }
     s.setPen(PenStyle::Solid, 5);
     s.moveTo(50, 50);
     s.lineTo(60, 40);
     s.lineTo(70, 50);
   });
   const std::string c = w.content(0);
-  EXPECT_NE(c.find("3 w 0 J 2 j[3 6]0 d\n10 10 m 10 100 l\n20 10 m 20 100 l\nS\n"), std::string::npos) << c;
-  EXPECT_NE(c.find("5 w 1 J 1 j[]0 d\n50 50 m 60 40 l\n70 50 l\nS\n"), std::string::npos) << c;
+  // Each path relative to its first point; each stroke dotted from its own
+  // start, a guide as one line whose pattern leaves the gaps between its
+  // strokes: 3 on 6 off 3 on 6 off 2 on, then the 20 between strokes.
+  EXPECT_NE(c.find("q 1 0 0 1 10 10 cm\n3 w 0 J 2 j\n[3 6]0 d\n0 0 m 0 90 l\n10 0 m 10 90 l\nS\n"
+                   "[3 6 3 6 2 20]0 d\n20 190 m 20 290 l\nS\nQ\n"),
+            std::string::npos)
+      << c;
+  EXPECT_NE(c.find("q 1 0 0 1 50 50 cm\n5 w 1 J 1 j\n0 0 m 10 -10 l\n20 0 l\nS\nQ\n"), std::string::npos) << c;
+}
+
+TEST(PdfPrinter, NeverMovesAThingPastWhatItComesNear) {
+  const PictureSlot two = digitPictureSlot(2);
+  const Written w = onePage([&](Printer&, DrawingSurface& s) {
+    s.setFont("HGS教科書体", 120);
+    s.textOut(1000, 1000, "1");                    // far from the picture: may go before it
+    s.stretchPicture(two, {100, 100, 201, 242});
+    s.textOut(110, 110, "2");                      // on the picture: must stay after it
+  });
+  const std::string c = w.content(0);
+  const std::size_t picture = c.find("/I12 Do"), farBox = c.find("1000 1000 "), nearBox = c.find("110 110 ");
+  ASSERT_NE(picture, std::string::npos);
+  EXPECT_LT(farBox, picture) << c;
+  EXPECT_GT(nearBox, picture) << c;
 }
 
 TEST(PdfPrinter, WritesTextAsGlyphsOfAnEmbeddedSubsetThatReadersCanSearch) {
@@ -150,11 +178,13 @@ TEST(PdfPrinter, WritesTextAsGlyphsOfAnEmbeddedSubsetThatReadersCanSearch) {
     EXPECT_NE(cmap.find(utf16), std::string::npos) << utf16 << " missing from\n" << cmap;
   }
   EXPECT_NE(cmap.find("7 beginbfchar"), std::string::npos) << cmap;  // 解 答 space 1 3 ･ 4
-  // The text is white-boxed, then set at its baseline.
+  // Both texts stand on white boxes, then are set at their baselines in
+  // one text object, the second placed from the first.
   const std::string c = w.content(0);
-  EXPECT_EQ(count(c, " re f\n"), 2u);
-  EXPECT_EQ(count(c, "Tj\n"), 2u);
-  EXPECT_NE(c.find("BT\n1 0 0 -1 1000 "), std::string::npos) << c;
+  EXPECT_EQ(count(c, " re\n"), 2u);
+  EXPECT_EQ(count(c, "BT\n"), 1u) << c;
+  EXPECT_NE(c.find("1 0 0 -1 1000 "), std::string::npos) << c;
+  EXPECT_NE(c.find("Tj\n0 -1000 Td<"), std::string::npos) << c;
 }
 
 TEST(PdfPrinter, OnePerSheetDeliversEachDocumentAndDropsAnAbortedOne) {
@@ -192,7 +222,7 @@ TEST(PdfPrinter, TheSameCallsGiveTheSameBytes) {
   };
   EXPECT_EQ(onePage(draw).bytes, onePage(draw).bytes);
   // Stored, the streams stand as they are and still make a sound file.
-  EXPECT_NE(onePage(draw, Deflate{}).bytes.find("2 w 0 J 2 j[2 4]0 d\n5 5 m 5 50 l\nS\n"), std::string::npos);
+  EXPECT_NE(onePage(draw, Deflate{}).bytes.find("2 w 0 J 2 j\n[2 4]0 d\n0 0 m 0 45 l\nS\n"), std::string::npos);
 }
 
 // Finds faces in a font file of the system's, as the desktop does.
