@@ -54,10 +54,23 @@
     place(el, b.place);
     categoryButtons.push({ button: b, el });
   }
+  // What a finger touches grows about its middle to TOUCH_PX (as shown on
+  // screen) where the panel is scaled up enough for that, no further than
+  // the room between neighbours: nothing moves or changes colour.
+  const TOUCH_PX = 44;
+  const touchAreas = [];  // { el, rect, room: the distance to its neighbour }
+  const rowPitch = (rects) => Math.min(...rects.slice(1).map((r, i) => Math.abs(r.top - rects[i].top)));
+  const boxRoom = rowPitch(panel.boxes.map((b) => b.box));
+  const tickRoom = rowPitch(panel.ticks.map((t) => t.place));
+  const touchArea = (el, rect, room) => { touchAreas.push({ el, rect, room }); return el; };
   const boxes = {};
   for (const b of panel.boxes) {
     place(make('span', { className: 'label', textContent: b.caption }), b.label);
-    const input = make('input', { type: 'number', className: 'box', min: b.min, max: b.max, value: b.value });
+    const id = 'box-' + b.key;
+    const left = Math.min(b.label.left, b.box.left);
+    const area = { left, top: b.box.top, width: b.box.left + b.box.width - left, height: b.box.height };
+    touchArea(place(make('label', { className: 'hit', htmlFor: id }), area), area, boxRoom);
+    const input = make('input', { type: 'number', className: 'box', id, min: b.min, max: b.max, value: b.value, inputMode: 'numeric' });
     input.setAttribute('aria-label', b.caption);
     input.dataset.key = b.key;
     boxes[b.key] = place(input, b.box);
@@ -68,7 +81,7 @@
     const box = make('input', { type: 'checkbox', checked: t.checked });
     box.dataset.key = t.key;
     label.append(box, t.caption);
-    place(label, t.place);
+    touchArea(place(label, t.place), t.place, tickRoom);
     ticks[t.key] = box;
   }
   const presets = place(make('fieldset', { className: 'presets' }), panel.presets.place);
@@ -83,6 +96,31 @@
   const settingsButton = place(make('button', { type: 'button', id: 'open-settings', textContent: '設定' }), panel.settings);
   settingsButton.style.color = 'black';
   place(make('div', { className: 'footer', textContent: panel.title }), panel.footer);
+
+  // ---- the panel scaled to the viewport, the window's layout kept ----
+  // Up to MAX_SCALE (about 880 px wide: a tablet's screen, not a wall), with
+  // room for the margins and the code line under it; never below the
+  // window's own size, where the page scrolls as before.
+  const MAX_SCALE = 1.6;
+  const MARGIN_PX = 8;
+  const CODE_LINE_PX = 24;
+  const stage = $('stage');
+  const fitPanel = () => {
+    const { width, height } = panel.window;
+    const view = document.documentElement;
+    const scale = Math.max(1, Math.min(MAX_SCALE, (view.clientWidth - 2 * MARGIN_PX) / width,
+      (view.clientHeight - 2 * MARGIN_PX - CODE_LINE_PX) / height));
+    root.style.transform = scale > 1 ? `scale(${scale})` : '';
+    stage.style.width = width * scale + 'px';
+    stage.style.height = height * scale + 'px';
+    for (const { el, rect, room } of touchAreas) {
+      const h = Math.max(rect.height, Math.min(TOUCH_PX / scale, room));
+      el.style.top = rect.top + (rect.height - h) / 2 + 'px';
+      el.style.height = h + 'px';
+    }
+  };
+  fitPanel();
+  addEventListener('resize', fitPanel);
 
   // ---- the boxes and the presets in step, by the window's rules ----
   const selectPreset = (k) => { presetRadios[k].checked = true; };
@@ -259,24 +297,47 @@
   // ---- the buttons: a press prints; the menu (right click, long press) ----
   const menu = $('menu');
   function closeMenu() { menu.hidden = true; menu.textContent = ''; }
-  const openMenu = (b, x, y) => {
+  // entries: { text, action, checked (a choice's) }, null between groups.
+  const showMenu = (entries, x, y, byFinger) => {
     menu.textContent = '';
-    const item = (text, action) => {
-      const el = make('button', { type: 'button', textContent: text, role: 'menuitem' });
-      el.addEventListener('click', action);
+    menu.classList.toggle('touch', byFinger);
+    for (const entry of entries) {
+      if (!entry) { menu.appendChild(make('hr')); continue; }
+      const choice = entry.checked !== undefined;
+      const el = make('button', { type: 'button', textContent: entry.text, role: choice ? 'menuitemradio' : 'menuitem' });
+      if (choice) el.setAttribute('aria-checked', String(entry.checked));
+      el.addEventListener('click', entry.action);
       menu.appendChild(el);
-    };
-    item('プレビュー', () => press(b.id, true));
-    if (b.variants.length) menu.appendChild(make('hr'));
-    for (const v of b.variants) item(v.caption, () => press(v.id, false));
+    }
     menu.style.left = Math.min(x, innerWidth - 260) + 'px';
     menu.style.top = y + 'px';
     menu.hidden = false;
     // Kept on screen: opened upwards where it would run off the bottom.
     const height = menu.getBoundingClientRect().height;
     if (y + height > innerHeight) menu.style.top = Math.max(0, innerHeight - height) + 'px';
-    menu.querySelector('button').focus();
+    (menu.querySelector('[aria-checked=true]') || menu.querySelector('button')).focus();
   };
+  const openMenu = (b, x, y, byFinger = false) => showMenu([
+    { text: 'プレビュー', action: () => press(b.id, true) },
+    ...(b.variants.length ? [null] : []),
+    ...b.variants.map((v) => ({ text: v.caption, action: () => press(v.id, false) })),
+  ], x, y, byFinger);
+  // A finger picks a preset from a menu of rows its size: the list's own
+  // rows are a mouse's size, as in the window.
+  let presetPointer = '';
+  presets.addEventListener('pointerdown', (e) => { presetPointer = e.pointerType; });
+  presets.addEventListener('click', (e) => {
+    const byFinger = presetPointer === 'touch' || presetPointer === 'pen';
+    presetPointer = '';
+    if (!byFinger) return;
+    e.preventDefault();
+    const captions = [...panel.presets.items.map((p) => p.caption), panel.presets.other];
+    showMenu(captions.map((caption, k) => ({
+      text: caption.trim(),
+      checked: presetRadios[k].checked,
+      action: () => { closeMenu(); presetRadios[k].click(); },
+    })), e.clientX, e.clientY, true);
+  });
   document.addEventListener('pointerdown', (e) => { if (!menu.contains(e.target)) closeMenu(); });
   document.addEventListener('keydown', (e) => { if (e.key === 'Escape') { closeMenu(); stopRun(); } });
   for (const { button, el } of categoryButtons) {
@@ -288,9 +349,11 @@
     });
     el.addEventListener('contextmenu', (e) => { e.preventDefault(); openMenu(button, e.clientX, e.clientY); });
     el.addEventListener('pointerdown', (e) => {
-      if (e.pointerType === 'mouse') return;
+      // A long press that no click followed (a browser may end a held
+      // finger without one) must not swallow the next press, by any pointer.
       longPressed = false;
-      timer = setTimeout(() => { longPressed = true; openMenu(button, e.clientX, e.clientY); }, LONG_PRESS_MS);
+      if (e.pointerType === 'mouse') return;
+      timer = setTimeout(() => { longPressed = true; openMenu(button, e.clientX, e.clientY, true); }, LONG_PRESS_MS);
     });
     for (const end of ['pointerup', 'pointercancel', 'pointerleave']) el.addEventListener(end, () => clearTimeout(timer));
     el.addEventListener('keydown', (e) => {
