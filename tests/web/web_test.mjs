@@ -1,63 +1,76 @@
 // SPDX-FileCopyrightText: 2026 The hissan developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The browser edition in the system's chromium, headless: the page loads
-// from file:// with every other request refused, draws the desktop's exact
-// drawing calls for seeded addresses and run codes (made a step at a time),
-// keeps its boxes and presets in step, shows a long run's progress and
-// stops it at 中止, opens its menu on a right click and a long press, prints
-// the desktop's pages, and answers a bad address or code in Japanese.
-// Usage: node web_test.mjs HISSAN_HTML HISSAN_BINARY WORK_FOLDER
-// Exit 77 when chromium cannot start.
+// The browser edition in one engine (engines.mjs: chromium, firefox or
+// webkit), the same tests in each: the page loads from file:// with no
+// error and no request, draws the desktop's exact drawing calls for seeded
+// addresses and run codes (made a step at a time), keeps its boxes and
+// presets in step, hands a press's pages to print, shows a long run's
+// progress and stops it at 中止, opens its menu on a right click and a long
+// press, answers a bad address or code in Japanese, shows four digits in its
+// boxes, and at iPad sizes fills the screen without scrolling with every
+// control a finger's size. Printing itself is print_test.mjs's.
+// Usage: node web_test.mjs ENGINE HISSAN_HTML HISSAN_BINARY WORK_FOLDER
+// Exit 77 when the engine cannot start. With HISSAN_WEB_SHOTS=FOLDER, also
+// writes screenshots of the page at a desktop's and an iPad's sizes there.
 import { execFileSync } from 'node:child_process';
 import fs from 'node:fs';
 import path from 'node:path';
-import puppeteer from 'puppeteer-core';
+import { launch } from './engines.mjs';
 
-const [html, hissan, work] = process.argv.slice(2);
-const pageUrl = 'file://' + path.resolve(html);
+const [engine, html, hissan, work] = process.argv.slice(2);
 const PAGES = { A4: '4758x6817', B5: '4100x5875', B4: '5875x8400', A3: '6817x9725', Letter: '4900x6400' };
+const TABLETS = [[1180, 820], [820, 1180]];
+const TOUCH_PX = 44;
 let failures = 0;
 let passed = 0;
 const check = (ok, what, detail = '') => {
   if (ok) { passed++; return; }
   failures++;
-  console.log(`FAIL: ${what}${detail ? ': ' + detail : ''}`);
+  console.log(`FAIL [${engine}]: ${what}${detail ? ': ' + detail : ''}`);
 };
+const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
 
-// ---- chromium, with nothing but the file itself to load ----
+// The page as shipped, and a copy that records, before any of the page's
+// own scripts runs, what went wrong (console errors, exceptions, refused
+// requests: WebKitWebDriver reports none of these), stands in for the print
+// dialog (window.printed counts the calls) and asks for the runs' traces
+// (window.hissanTraceRuns; ?trace=0 leaves them off).
+const PROBE = `<script>
+window.hissanProbe = { errors: [], refused: [] };
+window.hissanTraceRuns = !/[?&]trace=0/.test(location.search);
+window.printed = 0;
+window.print = () => { window.printed++; };
+{ const error = console.error.bind(console);
+  console.error = (...a) => { hissanProbe.errors.push(a.map(String).join(' ')); error(...a); }; }
+addEventListener('error', (e) => hissanProbe.errors.push(String(e.message)));
+addEventListener('unhandledrejection', (e) => hissanProbe.errors.push('unhandled rejection: ' + e.reason));
+document.addEventListener('securitypolicyviolation', (e) => hissanProbe.refused.push(e.blockedURI + ' (' + e.violatedDirective + ')'));
+</script>`;
+const shipped = fs.readFileSync(html, 'utf8');
+const probeFile = path.join(work, `probe-${engine}.html`);
+fs.writeFileSync(probeFile, shipped.replace('<meta charset="utf-8">', '<meta charset="utf-8">' + PROBE));
+const probeUrl = 'file://' + probeFile;
+
 let browser;
 try {
-  browser = await puppeteer.launch({
-    executablePath: process.env.HISSAN_CHROMIUM || '/usr/bin/chromium',
-    headless: true,
-    args: ['--no-sandbox', '--disable-gpu', '--disable-dev-shm-usage'],
-  });
+  browser = await launch(engine);
 } catch (e) {
-  console.log(`SKIPPED: chromium cannot start (${e.message.split('\n')[0]})`);
+  console.log(`SKIPPED: ${engine} cannot start (${String(e.message).split('\n')[0]})`);
   process.exit(77);
 }
-const refused = [];
-const consoleErrors = [];
-// Traced, the page writes the trace of every run it shows as it makes it,
-// step by step, and hissan.trace() is that record.
-async function open(fragment = '', { touch = false, traced = true } = {}) {
-  const page = await browser.newPage();
-  if (touch) await page.emulate({ viewport: { width: 800, height: 700, hasTouch: true, isMobile: true }, userAgent: await browser.userAgent() });
-  await page.setRequestInterception(true);
-  page.on('request', (r) => {
-    if (r.url().startsWith('file:') || r.url().startsWith('data:')) r.continue();
-    else { refused.push(r.url()); r.abort(); }
-  });
-  page.on('console', (m) => { if (m.type() === 'error') consoleErrors.push(m.text()); });
-  page.on('pageerror', (e) => consoleErrors.push(String(e)));
-  await page.evaluateOnNewDocument((t) => {
-    window.printed = 0;
-    window.print = () => { window.printed++; };
-    window.hissanTraceRuns = t;
-  }, traced);
-  await page.goto(pageUrl + (fragment ? '#' + fragment : ''));
-  await page.waitForFunction(() => document.documentElement.dataset.ready === '1', { timeout: 30000 });
+
+const problems = [];
+async function open(fragment = '', { traced = true, width = 800, height = 700, touch = false } = {}) {
+  const page = await browser.open(probeUrl + (traced ? '' : '?trace=0') + (fragment ? '#' + fragment : ''), { width, height, touch });
+  await page.waitFor(() => document.documentElement.dataset.ready === '1');
   return page;
+}
+// What the page did wrong, and anything it loaded: nothing but the file.
+async function close(page) {
+  problems.push(...await page.evaluate(() => [...window.hissanProbe.errors,
+    ...window.hissanProbe.refused.map((r) => 'refused ' + r),
+    ...performance.getEntriesByType('resource').map((e) => 'loaded ' + e.name)]), ...page.protocolErrors());
+  await page.close();
 }
 
 // The command line's print for a fragment's settings.
@@ -72,13 +85,30 @@ function desktopArgs(fragment) {
   return { args, paper: v.paper || 'A4' };
 }
 function traceOf(args, paper) {
-  const out = path.join(work, 'desktop.trace');
+  const out = path.join(work, `desktop-${engine}.trace`);
   execFileSync(hissan, [...args, '--trace', out, '--page', PAGES[paper]], { stdio: ['ignore', 'ignore', 'inherit'] });
   return fs.readFileSync(out, 'utf8');
 }
-function desktopTrace(fragment) {
-  const { args, paper } = desktopArgs(fragment);
-  return traceOf(args, paper);
+const desktopTrace = (fragment) => { const { args, paper } = desktopArgs(fragment); return traceOf(args, paper); };
+const hash = (page) => page.evaluate(() => location.hash.slice(1));
+const pageCount = (page) => page.evaluate(() => window.hissan.pageCount());
+const printed = (page) => page.evaluate(() => window.printed);
+const centre = (page, selector) => page.evaluate((s) => {
+  const r = document.querySelector(s).getBoundingClientRect();
+  return [r.x + r.width / 2, r.y + r.height / 2];
+}, selector);
+const menuItems = (page) => page.evaluate(() => [...document.querySelectorAll('#menu:not([hidden]) button')]
+  .map((b) => ({ text: b.textContent, height: b.getBoundingClientRect().height })));
+
+// ---- the page as shipped: ready, with nothing wrong and nothing loaded ----
+{
+  const page = await browser.open('file://' + path.resolve(html));
+  await page.waitFor(() => document.documentElement.dataset.ready === '1');
+  const loaded = await page.evaluate(() => performance.getEntriesByType('resource').map((e) => e.name));
+  const reported = page.protocolErrors();
+  check(loaded.length === 0 && reported.length === 0, 'the shipped page loads nothing and reports no error',
+    [...loaded, ...reported].join(' | ').slice(0, 300));
+  await page.close();
 }
 
 // ---- seeded addresses, made a step at a time, draw the desktop's drawing calls ----
@@ -96,22 +126,17 @@ for (const fragment of TRACE_CASES) {
   check(trace.length > 0 && trace === expected, `trace of #${fragment}`,
     `${trace.split('\n').length} lines vs the desktop's ${expected.split('\n').length}`);
   const seed = new URLSearchParams(fragment).get('seed');
-  check(new URLSearchParams(await page.evaluate(() => location.hash.slice(1))).get('seed') === seed,
-    `the address keeps seed ${seed}`);
-  check(await page.evaluate(() => window.printed) === 0, `#${fragment} shows the set without printing`);
-  await page.close();
+  check(new URLSearchParams(await hash(page)).get('seed') === seed, `the address keeps seed ${seed}`);
+  check(await printed(page) === 0, `#${fragment} shows the set without printing`);
+  await close(page);
 }
 
-// ---- boxes and presets in step, as in the window ----
+// ---- boxes and presets in step, as in the window; a press hands its pages to print ----
 {
   const page = await open();
   const preset = () => page.evaluate(() => document.querySelector('input[name=preset]:checked').value);
   const box = (key) => page.evaluate((k) => document.querySelector(`input.box[data-key=${k}]`).value, key);
-  const type = async (key, text) => {
-    const sel = `input.box[data-key=${key}]`;
-    await page.click(sel, { clickCount: 3 });
-    await page.type(sel, text);
-  };
+  const type = (key, text) => page.type(`input.box[data-key=${key}]`, text);
   check(await preset() === '4' && await box('rows') === '4' && await box('columns') === '5', 'a fresh page shows ２０題, 4 × 5');
   await type('rows', '3');
   await type('columns', '2');
@@ -127,7 +152,21 @@ for (const fragment of TRACE_CASES) {
   await page.click('input.box[data-key=rows]');
   check(await box('sheets') === '1', 'sheets 0 becomes 1 when the box is left', await box('sheets'));
 
-  // A press makes the set of the boxes and opens the print dialog; with
+  // Four digits show whole: no spin buttons, nothing scrolled out of sight.
+  await type('sheets', '1000');
+  const fits = await page.evaluate(() => {
+    const input = document.querySelector('input.box[data-key=sheets]');
+    const style = getComputedStyle(input);
+    const context = document.createElement('canvas').getContext('2d');
+    context.font = `${style.fontSize} ${style.fontFamily}`;
+    const room = input.offsetWidth - ['borderLeftWidth', 'paddingLeft', 'paddingRight', 'borderRightWidth']
+      .reduce((sum, side) => sum + parseFloat(style[side]), 0);
+    return { value: input.value, text: context.measureText(input.value).width, room, scroll: input.scrollWidth, client: input.clientWidth };
+  });
+  check(fits.value === '1000' && fits.text <= fits.room && fits.scroll <= fits.client, 'the 枚 box shows 1000 whole',
+    JSON.stringify(fits));
+
+  // A press makes the set of the boxes and hands its pages to print; with
   // 用紙に番号を印刷する ticked, its code at the foot of every page.
   await type('rows', '3');
   await type('columns', '2');
@@ -136,17 +175,17 @@ for (const fragment of TRACE_CASES) {
   await page.click('#codeline');
   await page.click('#settings-close');
   await page.click('button[data-category="2-any"]');
-  await page.waitForFunction(() => window.printed === 1, { timeout: 30000 });
-  const fragment = await page.evaluate(() => location.hash.slice(1));
-  check(await page.evaluate(() => window.hissan.pageCount()) === 3, 'a press of 3 sheets lays out 3 pages');
+  await page.waitFor(() => window.printed === 1);
+  const fragment = await hash(page);
+  check(await pageCount(page) === 3, 'a press of 3 sheets lays out 3 pages');
   check(/category=2-any&seed=\d+&sheets=3&rows=3&columns=2.*&codeline=1$/.test(fragment), 'a press writes its set into the address', fragment);
   const trace = await page.evaluate(() => window.hissan.trace());
   check(trace === desktopTrace(fragment), 'the pressed set is the desktop\'s for its address');
-  const code = await page.$eval('#code', (c) => (c.closest('[hidden]') ? '' : c.value));
+  const code = await page.evaluate(() => { const c = document.getElementById('code'); return c.closest('[hidden]') ? '' : c.value; });
   check(/^[2-9A-HJKMNP-Z]{4}-[2-9A-HJKMNP-Z]{4}-[2-9A-HJKMNP-Z]{4}-[2-9A-HJKMNP-Z]{2}$/.test(code) && trace.includes(code),
     'a press shows the code its pages carry', code);
   check(code !== '' && trace === traceOf(['print', '--again', code], 'A4'), 'the shown code prints the pressed set again', code);
-  await page.close();
+  await close(page);
 }
 
 // ---- a long run: its progress while the page stays free; 中止 drops it ----
@@ -160,12 +199,12 @@ for (const fragment of TRACE_CASES) {
   }));
   await page.evaluate(() => { document.querySelector('input.box[data-key=sheets]').value = '1000'; });
   await page.click('button[data-category="2-any"]');
-  await page.waitForSelector('#progress:not([hidden])', { timeout: 30000 });
+  await page.waitFor(() => !document.getElementById('progress').hidden);
   // Each look is answered between steps: the run goes on and the page is free.
   const seen = [];
   for (let i = 0; i < 3; ++i) {
     seen.push(await progress());
-    await new Promise((r) => setTimeout(r, 400));
+    await sleep(400);
   }
   check(seen.every((p) => p.shown && p.max === 1000 && p.text === `${p.value} / 1000 枚`) &&
     seen[0].value < seen[1].value && seen[1].value < seen[2].value && seen[2].value < 1000,
@@ -174,144 +213,168 @@ for (const fragment of TRACE_CASES) {
   const stopped = await page.evaluate(() => ({
     printed: window.printed, pages: window.hissan.pageCount(), progress: !document.getElementById('progress').hidden,
     message: document.getElementById('message').textContent }));
-  await new Promise((r) => setTimeout(r, 300));
-  const later = await page.evaluate(() => window.hissan.pageCount());
+  await sleep(300);
+  const later = await pageCount(page);
   check(stopped.printed === 0 && stopped.pages === 0 && later === 0 && !stopped.progress && stopped.message.includes('中止'),
     '中止 stops the run, drops its pages and prints nothing', JSON.stringify({ ...stopped, later }));
   // The next press makes its set whole.
   await page.evaluate(() => { document.querySelector('input.box[data-key=sheets]').value = '2'; });
   await page.click('button[data-category="3/2"]');
-  await page.waitForFunction(() => window.printed === 1, { timeout: 30000 });
-  check(await page.evaluate(() => window.hissan.pageCount()) === 2, 'a press after 中止 prints its 2 sheets');
-  await page.close();
+  await page.waitFor(() => window.printed === 1);
+  check(await pageCount(page) === 2, 'a press after 中止 prints its 2 sheets');
+  await close(page);
 }
 
-// ---- the menu: right click and long press ----
+// ---- the menu: a right click ----
 {
   const page = await open();
-  await page.click('button[data-category="3/2"]', { button: 'right' });
-  const items = await page.$$eval('#menu button', (b) => b.map((x) => x.textContent));
+  await page.rightClick('button[data-category="3/2"]');
+  const items = (await menuItems(page)).map((i) => i.text);
   check(items[0] === 'プレビュー' && items.includes('3けた÷2けた、商が1けた、9からたてる') && items.length === 9,
     'the right-click menu of Ⅲ÷Ⅱ offers プレビュー and its 8 drills', items.join('|'));
   await page.click('#menu button');  // プレビュー
-  await page.waitForFunction(() => window.hissan.pageCount() === 1 && !document.getElementById('preview').hidden);
-  check(await page.evaluate(() => window.printed) === 0, 'プレビュー shows the pages without printing');
-  await page.close();
-
-  const touch = await open('', { touch: true });
-  const at = await touch.$eval('button[data-category="2/2"]', (b) => { const r = b.getBoundingClientRect(); return { x: r.x + 20, y: r.y + 20 }; });
-  const cdp = await touch.createCDPSession();
-  await cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: [at] });
-  await new Promise((r) => setTimeout(r, 900));
-  await cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
-  const touchItems = await touch.$$eval('#menu:not([hidden]) button', (b) => b.map((x) => x.textContent));
-  check(touchItems[0] === 'プレビュー' && touchItems.length === 4, 'a long press on Ⅱ÷Ⅱ opens its menu', touchItems.join('|'));
-  check(await touch.evaluate(() => window.printed) === 0, 'a long press does not print');
-  await touch.close();
+  await page.waitFor(() => window.hissan.pageCount() === 1 && !document.getElementById('preview').hidden);
+  check(await printed(page) === 0, 'プレビュー shows the pages without printing');
+  await close(page);
 }
 
 // ---- a code: its run as `hissan print --again CODE` draws it, or a Japanese message ----
 for (const code of ['2222-36RN-3V6N-KA', '2222-8V9F-QP6F-WV']) {
   const page = await open('code=' + code);
-  const paper = new URLSearchParams(await page.evaluate(() => location.hash.slice(1))).get('paper');
+  const paper = new URLSearchParams(await hash(page)).get('paper');
   const trace = await page.evaluate(() => window.hissan.trace());
   check(trace.length > 0 && trace === traceOf(['print', '--again', code], paper), `#code=${code} draws the run of --again`,
     `${trace.split('\n').length} lines`);
-  check(await page.$eval('#code', (c) => c.value) === code && await page.evaluate(() => window.printed) === 0,
+  check(await page.evaluate(() => document.getElementById('code').value) === code && await printed(page) === 0,
     `#code=${code} shows the set and its code without printing`);
   // The code line's runs of spaces are drawn, not closed up as SVG would.
-  const lines = await page.$$eval('#pages text', (texts) => texts.filter((t) => t.textContent.includes('  '))
-    .map((t) => [t.textContent, t.getNumberOfChars()]));
+  const lines = await page.evaluate(() => [...document.querySelectorAll('#pages text')]
+    .filter((t) => t.textContent.includes('  ')).map((t) => [t.textContent, t.getNumberOfChars()]));
   check(lines.length > 0 && lines.every(([text, drawn]) => drawn === text.length), `#code=${code}'s code lines keep their spaces`,
     JSON.stringify(lines.slice(0, 2)));
-  await page.close();
+  await close(page);
 }
 {
   const page = await open('code=2222-36RN-3V6N-KB');  // the check symbol mistyped
-  const message = await page.$eval('#message', (m) => (m.hidden ? '' : m.textContent));
+  const message = await page.evaluate(() => { const m = document.getElementById('message'); return m.hidden ? '' : m.textContent; });
   check(message.includes('番号「2222-36RN-3V6N-KB」は読めません'), 'a mistyped code is told in Japanese', message);
-  check(await page.evaluate(() => window.hissan.pageCount()) === 0 && await page.$eval('input.box[data-key=sheets]', (b) => b.value) === '1',
+  check(await pageCount(page) === 0 && await page.evaluate(() => document.querySelector('input.box[data-key=sheets]').value) === '1',
     'a mistyped code makes nothing and keeps the defaults');
   // Typed into the settings, a good code shows its set; a bad one changes nothing.
   await page.click('#open-settings');
   await page.type('#code-input', '2222 36rn 3v6n ka');
   await page.click('#code-form button');
-  await page.waitForFunction(() => window.hissan.pageCount() === 7, { timeout: 30000 });
+  await page.waitFor(() => window.hissan.pageCount() === 7);
   check(await page.evaluate(() => !document.getElementById('preview').hidden && window.printed === 0),
     'a typed code shows its 7 sheets in the preview');
   // So does a code typed into the address bar while the page is open.
   await page.evaluate(() => { location.hash = 'code=2222-8V9F-QP6F-WV&key=0'; });
-  await page.waitForFunction(() => window.hissan.pageCount() === 10, { timeout: 30000 });
-  check(new URLSearchParams(await page.evaluate(() => location.hash.slice(1))).get('seed') === '42',
-    'a code typed into the address shows its set');
-  await page.close();
+  await page.waitFor(() => window.hissan.pageCount() === 10);
+  check(new URLSearchParams(await hash(page)).get('seed') === '42', 'a code typed into the address shows its set');
+  await close(page);
 }
 
 // ---- a bad address: a Japanese message, defaults, nothing thrown ----
 {
   const page = await open('category=nope&rows=99&seed=x&paper=A9');
-  const message = await page.$eval('#message', (m) => (m.hidden ? '' : m.textContent));
+  const message = await page.evaluate(() => { const m = document.getElementById('message'); return m.hidden ? '' : m.textContent; });
   check(message.includes('問題の種類「nope」はありません') && message.includes('1〜12') && message.includes('seed'),
     'a bad address is told in Japanese', message);
-  check(await page.$eval('input.box[data-key=rows]', (b) => b.value) === '4', 'rows 99 falls back to 4');
-  check(await page.evaluate(() => window.hissan.pageCount()) === 0, 'no set is made without a category');
-  await page.close();
+  check(await page.evaluate(() => document.querySelector('input.box[data-key=rows]').value) === '4', 'rows 99 falls back to 4');
+  check(await pageCount(page) === 0, 'no set is made without a category');
+  await close(page);
 }
 
-// ---- printed: the desktop's pages, one a sheet, the key after them ----
-// The guides are left off: the two PDF writers split the dotted lines into
-// dashes differently, which at any resolution outweighs a changed digit.
-const pdfCases = ['category=3/2&seed=11&sheets=2&key=1&guides=0&codeline=1',
-  'category=5/4&seed=3&sheets=1&rows=3&columns=2&answers=1&guides=0&paper=B5'];
-const ppm = (pdf, prefix) => {
-  execFileSync('pdftoppm', ['-r', '75', '-gray', pdf, prefix]);
-  const pages = fs.readdirSync(work).filter((f) => f.startsWith(path.basename(prefix) + '-')).sort().map((f) => path.join(work, f));
-  for (const p of pages) execFileSync('convert', [p, '-blur', '0x1', p]);
-  return pages;
-};
-// Normalised root mean square difference of two renderings, blurred so that
-// the two renderers' antialiasing does not count.
-const difference = (a, b) => {
-  let out = '';
-  try {
-    out = execFileSync('compare', ['-metric', 'RMSE', a, b, 'null:'], { stdio: ['ignore', 'pipe', 'pipe'] }).toString();
-  } catch (e) { out = e.stderr.toString(); }
-  const m = /\(([\d.e-]+)\)/.exec(out);
-  return m ? Number(m[1]) : 1;
-};
-// The same page differs by 0.003 to 0.007 (the two renderers' antialiasing), another
-// seed's by 0.035 and more.
-const TOLERANCE = 0.015;
-for (const [n, fragment] of pdfCases.entries()) {
-  for (const f of fs.readdirSync(work)) if (/^(web|desk|other)/.test(f)) fs.rmSync(path.join(work, f));
-  const page = await open(fragment);
-  const webPdf = path.join(work, `web${n}.pdf`);
-  fs.writeFileSync(webPdf, await page.pdf({ preferCSSPageSize: true, printBackground: false }));
-  await page.close();
-  const { args, paper } = desktopArgs(fragment);
-  const deskPdf = path.join(work, `desk${n}.pdf`);
-  execFileSync(hissan, [...args, '--pdf', deskPdf, '--paper', paper], { stdio: 'inherit' });
-  const web = ppm(webPdf, path.join(work, 'webp'));
-  const desk = ppm(deskPdf, path.join(work, 'deskp'));
-  check(web.length === desk.length && web.length > 0, `#${fragment} prints the desktop's ${desk.length} pages`, `${web.length}`);
-  for (let i = 0; i < Math.min(web.length, desk.length); ++i) {
-    const d = difference(web[i], desk[i]);
-    check(d < TOLERANCE, `page ${i + 1} of #${fragment} looks like the desktop's`, `RMSE ${d}`);
-    console.log(`page ${i + 1} of #${fragment}: RMSE ${d.toFixed(4)}`);
+// ---- an iPad's screen: the panel fills it, a finger reaches every control ----
+// Every control answers a finger anywhere in a TOUCH_PX square about its
+// middle (a box through its label, an option anywhere on its line, the
+// preset list as a whole: a finger on it opens the presets' menu).
+const CONTROLS = '#panel button, #panel input.box, #panel label.tick, #panel fieldset.presets';
+const reach = (page) => page.evaluate((selector, size) => {
+  const answers = (el, x, y) => {
+    const t = document.elementFromPoint(x, y);
+    return t !== null && (t === el || el.contains(t) || t.control === el);
+  };
+  const short = [];
+  let smallest = Infinity;
+  for (const el of document.querySelectorAll(selector)) {
+    const r = el.getBoundingClientRect();
+    const [x, y] = [r.x + r.width / 2, r.y + r.height / 2];
+    // The widest square about the middle whose every edge pixel answers
+    // (the middles of its edge pixels half a pixel inside it).
+    let half = 0;
+    const around = (d) => [-d, 0, d].every((dx) => [-d, 0, d].every((dy) => answers(el, x + dx, y + dy)));
+    while (half < size && around(half + 0.5)) half += 0.5;
+    smallest = Math.min(smallest, 2 * half + 1);
+    if (2 * half + 1 < size) short.push(`${el.dataset.category || el.dataset.key || el.className || el.id} ${2 * half + 1} px`);
   }
-  // The negative control: another seed's page is told apart.
-  const otherPdf = path.join(work, `other${n}.pdf`);
-  const otherArgs = [...args];
-  otherArgs[otherArgs.indexOf('--seed') + 1] = '999';
-  execFileSync(hissan, [...otherArgs, '--pdf', otherPdf, '--paper', paper], { stdio: 'inherit' });
-  const other = ppm(otherPdf, path.join(work, 'otherp'));
-  const d = difference(web[0], other[0]);
-  check(d >= TOLERANCE, `another seed's page is told apart from #${fragment}'s`, `RMSE ${d}`);
-  console.log(`negative control for #${fragment}: RMSE ${d.toFixed(4)}`);
+  return { smallest, short };
+}, CONTROLS, TOUCH_PX);
+for (const [width, height] of TABLETS) {
+  const size = `${width} × ${height}`;
+  const page = await open('', { width, height, touch: true });
+  const fit = () => page.evaluate(() => {
+    const view = document.documentElement;
+    const r = document.getElementById('panel').getBoundingClientRect();
+    return { width: r.width, height: r.height, left: r.left, scrolls: view.scrollWidth > view.clientWidth || view.scrollHeight > view.clientHeight };
+  });
+  const shown = await fit();
+  // The window is 551 × 545: scaled at least 1.4 times, its shape kept.
+  check(!shown.scrolls && shown.width >= 1.4 * 551 && Math.abs(shown.width / shown.height - 551 / 545) < 0.005,
+    `at ${size} the panel fills the screen without scrolling`, JSON.stringify(shown));
+  const touch = await reach(page);
+  check(touch.short.length === 0, `at ${size} a finger reaches every control in a ${TOUCH_PX} px square`, touch.short.join(', '));
+  console.log(`[${engine}] at ${size}: panel ${shown.width.toFixed(0)} × ${shown.height.toFixed(0)} px; ` +
+    `every control answers in a square of ${touch.smallest} px or more`);
+
+  // A finger on the preset list opens the presets' menu, a finger's size; choosing one sets the grid.
+  const [px, py] = await centre(page, 'fieldset.presets');
+  const how = await page.touch(px, py, 100);
+  const presets = await menuItems(page);
+  check(presets.length === 14 && presets[4].text === '２０題' && presets.every((i) => i.height >= TOUCH_PX),
+    `at ${size} a finger on the presets opens their menu with rows of ${TOUCH_PX} px (${how})`, JSON.stringify(presets.slice(0, 2)));
+  check(await page.evaluate(() => document.querySelector('input[name=preset]:checked').value) === '4',
+    'a finger on the preset list changes nothing by itself');
+  if (presets.length === 14) {
+    await page.touch(...await centre(page, '#menu button:nth-of-type(10)'), 80);
+    check(await page.evaluate(() => [...document.querySelectorAll('input.box')].map((b) => b.value).join()) === '1,10,5' &&
+      await page.evaluate(() => document.getElementById('menu').hidden), `at ${size} ５０題 chosen by a finger sets 10 × 5`);
+  }
+
+  // A long press on a button opens its menu, rows a finger's size, and prints nothing; a tap then presses.
+  const pressHow = await page.touch(...await centre(page, 'button[data-category="2/2"]'), 900);
+  const items = await menuItems(page);
+  check(items.length === 4 && items[0].text === 'プレビュー' && items.every((i) => i.height >= TOUCH_PX),
+    `at ${size} a long press on Ⅱ÷Ⅱ opens its menu with rows of ${TOUCH_PX} px (${pressHow})`, JSON.stringify(items));
+  check(await printed(page) === 0, `at ${size} a long press does not print`);
+  await page.touch(...await centre(page, 'button[data-category="mix"]'), 120);
+  await page.waitFor(() => window.printed === 1);
+  check(await pageCount(page) === 1, `at ${size} a tap after a long press presses the button`);
+  check(!(await fit()).scrolls, `at ${size} the code shown after a press fits too`);
+
+  // Where the engine takes the screen for a touch screen, the settings are a finger's size too.
+  if (await page.evaluate(() => matchMedia('(any-pointer: coarse)').matches)) {
+    await page.touch(...await centre(page, '#open-settings'), 80);
+    const small = await page.evaluate((min) => [...document.querySelectorAll('#settings label, #settings select, #settings button, #code-input')]
+      .map((el) => [el.textContent.trim().slice(0, 12) || el.id, el.getBoundingClientRect().height])
+      .filter(([, h]) => h < min), TOUCH_PX);
+    check(small.length === 0, `at ${size} the settings' controls are ${TOUCH_PX} px high`, JSON.stringify(small));
+  }
+  await close(page);
 }
 
-check(refused.length === 0, 'the page asks for nothing but the file', refused.map((u) => u.slice(0, 100)).join(' '));
-check(consoleErrors.length === 0, 'no errors in the console', consoleErrors.map((e) => e.slice(0, 160)).join(' | '));
+// ---- screenshots for a person to look at ----
+if (process.env.HISSAN_WEB_SHOTS) {
+  for (const [width, height] of [[600, 570], ...TABLETS]) {
+    const page = await open('', { width, height, touch: true });
+    await page.evaluate(() => new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r))));
+    await sleep(200);
+    await page.screenshot(path.join(process.env.HISSAN_WEB_SHOTS, `${engine}-${width}x${height}.png`));
+    await close(page);
+  }
+}
+
+check(problems.length === 0, 'no errors and no requests', problems.map((e) => e.slice(0, 160)).join(' | '));
 await browser.close();
-console.log(`${passed} passed, ${failures} failed`);
+console.log(`${engine}: ${passed} passed, ${failures} failed`);
 process.exit(failures ? 1 : 0);
