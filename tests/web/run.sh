@@ -9,12 +9,14 @@
 #   run.sh ENGINE HISSAN    web_test.mjs in chromium, firefox or webkit,
 #                           against the desktop program given
 #   run.sh print HISSAN     print_test.mjs: the page printed by chromium
+#   run.sh served           served_test.mjs: build/web/hissan/ from a
+#                           loopback web server, then offline, in chromium
 # Exit 77 (skipped) only when the engine cannot start.
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 root="$(cd "$here/../.." && pwd)"
 html="$root/build/web/hissan.html"
-what="${1:?usage: run.sh page | chromium|firefox|webkit|print HISSAN}"
+what="${1:?usage: run.sh page | served | chromium|firefox|webkit|print HISSAN}"
 
 if [[ "$what" == page ]]; then
   "$root/scripts/build.sh" web
@@ -22,6 +24,9 @@ if [[ "$what" == page ]]; then
     (cd "$here" && PUPPETEER_SKIP_DOWNLOAD=1 npm ci --no-audit --no-fund --ignore-scripts --loglevel=error >/dev/null)
   fi
   exec /usr/bin/python3 "$here/font_subset_test.py" "$root" "$html"
+fi
+if [[ "$what" == served ]]; then
+  exec node "$here/served_test.mjs" "$root/build/web/hissan"
 fi
 
 hissan="${2:?usage: run.sh $what HISSAN}"
