@@ -1,14 +1,16 @@
 // SPDX-FileCopyrightText: 2026 The hissan developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The browser edition in headless chromium: the page ready (controls shown)
-// from the start of its navigation, a class set (30 sheets x 20 problems
-// with answers) from the press until every page is laid out, printing it to
-// PDF, and the browser's memory after a 100-sheet run. Prints medians and
-// min-max; asserts nothing.
+// The browser edition: the page ready (controls shown) from the start of its
+// navigation in each engine (chromium, firefox-esr, WebKitGTK: the drivers of
+// tests/web/engines.mjs); in headless chromium, a class set (30 sheets x 20
+// problems with answers) from the press until every page is laid out,
+// printing it to PDF, and the browser's memory after a 100-sheet run. Prints
+// medians and min-max; asserts nothing.
 // Usage: node web_bench.mjs HISSAN_HTML [ROUNDS]
 import fs from 'node:fs';
 import path from 'node:path';
 import { createRequire } from 'node:module';
+import { launch as launchEngine } from '../tests/web/engines.mjs';
 
 // puppeteer-core as the browser tests install it (tests/web/node_modules).
 const puppeteer = createRequire(new URL('../tests/web/package.json', import.meta.url))('puppeteer-core');
@@ -68,6 +70,20 @@ async function press(page, category, sheets, rows, columns) {
 }
 
 console.log(`hissan.html: ${fs.statSync(html).size} bytes`);
+// The engines one after another, so that none slows another down.
+for (const engine of ['chromium', 'firefox', 'webkit']) {
+  const other = await launchEngine(engine);
+  const times = [];
+  for (let i = 0; i < rounds; ++i) {
+    const page = await other.open(url);
+    await page.waitFor(() => document.documentElement.dataset.ready === '1');
+    times.push(await page.evaluate(() => window.hissan.readyAt));
+    await page.close();
+  }
+  await other.close();
+  console.log(`page ready (controls shown) in ${engine}, from navigation start: ${summary(times, 'ms')}`);
+}
+
 const ready = [], classSet = [], pdf = [];
 for (let i = 0; i < rounds; ++i) {
   const page = await fresh();
@@ -78,7 +94,7 @@ for (let i = 0; i < rounds; ++i) {
   pdf.push(performance.now() - t0);
   await page.close();
 }
-console.log(`page ready (controls shown), from navigation start: ${summary(ready, 'ms')}`);
+console.log(`page ready (controls shown) in chromium, once more beside its class sets: ${summary(ready, 'ms')}`);
 console.log(`class set (30 sheets x 20, answers) laid out, from the press: ${summary(classSet, 'ms')}`);
 console.log(`class set printed to PDF (Page.printToPDF): ${summary(pdf, 'ms')}`);
 

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 The hissan developers
 # SPDX-License-Identifier: GPL-3.0-or-later
-# The browser edition's figures (bench/web_bench.mjs) in headless chromium:
-# builds build/web/hissan.html and puppeteer-core (tests/web) when missing.
+# The browser edition's figures (bench/web_bench.mjs) in chromium, firefox-esr
+# and WebKitGTK: builds build/web/hissan.html and puppeteer-core (tests/web)
+# when missing.
 #   bench/web_bench.sh [rounds]   (default 7)
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"

@@ -97,6 +97,13 @@ const centre = (page, selector) => page.evaluate((s) => {
   const r = document.querySelector(s).getBoundingClientRect();
   return [r.x + r.width / 2, r.y + r.height / 2];
 }, selector);
+// Another address typed into the bar of the open page: resolves when its set is shown.
+const goTo = (page, fragment) => page.evaluate(async (f) => {
+  const heard = new Promise((resolve) => addEventListener('hashchange', resolve, { once: true }));
+  location.hash = f;
+  await heard;
+  await window.hissan.shown;
+}, fragment);
 const menuItems = (page) => page.evaluate(() => [...document.querySelectorAll('#menu:not([hidden]) button')]
   .map((b) => ({ text: b.textContent, height: b.getBoundingClientRect().height })));
 
@@ -112,6 +119,7 @@ const menuItems = (page) => page.evaluate(() => [...document.querySelectorAll('#
 }
 
 // ---- seeded addresses, made a step at a time, draw the desktop's drawing calls ----
+// The first opens the page, the others are typed into its address bar.
 const TRACE_CASES = [
   'category=3/2&seed=7&sheets=2&rows=4&columns=5',
   'category=mix&seed=18446744073709551557&sheets=1&rows=3&columns=2&name=0&guides=0&illustration=0&answers=1&paper=B5',
@@ -119,15 +127,34 @@ const TRACE_CASES = [
   'category=3/2-2q-k1&seed=5&sheets=1&rows=6&columns=4&key=1&paper=A3',
   'category=6/4&seed=9007199254740993&sheets=1&rows=12&columns=15&key=1&guesses=1&paper=B4',
 ];
-for (const fragment of TRACE_CASES) {
-  const page = await open(fragment);
-  const trace = await page.evaluate(() => window.hissan.trace());
-  const expected = desktopTrace(fragment);
-  check(trace.length > 0 && trace === expected, `trace of #${fragment}`,
-    `${trace.split('\n').length} lines vs the desktop's ${expected.split('\n').length}`);
-  const seed = new URLSearchParams(fragment).get('seed');
-  check(new URLSearchParams(await hash(page)).get('seed') === seed, `the address keeps seed ${seed}`);
-  check(await printed(page) === 0, `#${fragment} shows the set without printing`);
+{
+  const page = await open(TRACE_CASES[0]);
+  for (const fragment of TRACE_CASES) {
+    if (fragment !== TRACE_CASES[0]) await goTo(page, fragment);
+    const trace = await page.evaluate(() => window.hissan.trace());
+    const expected = desktopTrace(fragment);
+    check(trace.length > 0 && trace === expected, `trace of #${fragment}`,
+      `${trace.split('\n').length} lines vs the desktop's ${expected.split('\n').length}`);
+    const seed = new URLSearchParams(fragment).get('seed');
+    check(new URLSearchParams(await hash(page)).get('seed') === seed, `the address keeps seed ${seed}`);
+    check(await printed(page) === 0, `#${fragment} shows the set without printing`);
+  }
+
+  // ---- a code: its run as `hissan print --again CODE` draws it ----
+  for (const code of ['2222-36RN-3V6N-KA', '2222-8V9F-QP6F-WV']) {
+    await goTo(page, 'code=' + code);
+    const paper = new URLSearchParams(await hash(page)).get('paper');
+    const trace = await page.evaluate(() => window.hissan.trace());
+    check(trace.length > 0 && trace === traceOf(['print', '--again', code], paper), `#code=${code} draws the run of --again`,
+      `${trace.split('\n').length} lines`);
+    check(await page.evaluate(() => document.getElementById('code').value) === code && await printed(page) === 0,
+      `#code=${code} shows the set and its code without printing`);
+    // The code line's runs of spaces are drawn, not closed up as SVG would.
+    const lines = await page.evaluate(() => [...document.querySelectorAll('#pages text')]
+      .filter((t) => t.textContent.includes('  ')).map((t) => [t.textContent, t.getNumberOfChars()]));
+    check(lines.length > 0 && lines.every(([text, drawn]) => drawn === text.length), `#code=${code}'s code lines keep their spaces`,
+      JSON.stringify(lines.slice(0, 2)));
+  }
   await close(page);
 }
 
@@ -238,22 +265,7 @@ for (const fragment of TRACE_CASES) {
   await close(page);
 }
 
-// ---- a code: its run as `hissan print --again CODE` draws it, or a Japanese message ----
-for (const code of ['2222-36RN-3V6N-KA', '2222-8V9F-QP6F-WV']) {
-  const page = await open('code=' + code);
-  const paper = new URLSearchParams(await hash(page)).get('paper');
-  const trace = await page.evaluate(() => window.hissan.trace());
-  check(trace.length > 0 && trace === traceOf(['print', '--again', code], paper), `#code=${code} draws the run of --again`,
-    `${trace.split('\n').length} lines`);
-  check(await page.evaluate(() => document.getElementById('code').value) === code && await printed(page) === 0,
-    `#code=${code} shows the set and its code without printing`);
-  // The code line's runs of spaces are drawn, not closed up as SVG would.
-  const lines = await page.evaluate(() => [...document.querySelectorAll('#pages text')]
-    .filter((t) => t.textContent.includes('  ')).map((t) => [t.textContent, t.getNumberOfChars()]));
-  check(lines.length > 0 && lines.every(([text, drawn]) => drawn === text.length), `#code=${code}'s code lines keep their spaces`,
-    JSON.stringify(lines.slice(0, 2)));
-  await close(page);
-}
+// ---- a mistyped code: a Japanese message; typed codes ----
 {
   const page = await open('code=2222-36RN-3V6N-KB');  // the check symbol mistyped
   const message = await page.evaluate(() => { const m = document.getElementById('message'); return m.hidden ? '' : m.textContent; });

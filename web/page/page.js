@@ -371,7 +371,8 @@
     if (fragment) await makeSet(fragment, true);
   };
   // An address typed into the bar while the page is open (#code=…) shows its set too.
-  window.addEventListener('hashchange', () => { if (!running) fromAddress(); });
+  // (window.hissan.shown, for the tests: settled when its set is shown.)
+  window.addEventListener('hashchange', () => { if (!running) window.hissan.shown = fromAddress(); });
 
   window.hissan = {
     // The shown set's drawing calls, as the desktop's trace writes them.
