@@ -297,10 +297,11 @@
   // ---- the buttons: a press prints; the menu (right click, long press) ----
   const menu = $('menu');
   function closeMenu() { menu.hidden = true; menu.textContent = ''; }
-  // entries: { text, action, checked (a choice's) }, null between groups.
-  const showMenu = (entries, x, y, byFinger) => {
+  // entries: { text, action, checked (a choice's) }, null between groups;
+  // face: a class for the rows' face.
+  const showMenu = (entries, x, y, byFinger, face = '') => {
     menu.textContent = '';
-    menu.classList.toggle('touch', byFinger);
+    menu.className = [byFinger ? 'touch' : '', face].join(' ').trim();
     for (const entry of entries) {
       if (!entry) { menu.appendChild(make('hr')); continue; }
       const choice = entry.checked !== undefined;
@@ -336,7 +337,7 @@
       text: caption.trim(),
       checked: presetRadios[k].checked,
       action: () => { closeMenu(); presetRadios[k].click(); },
-    })), e.clientX, e.clientY, true);
+    })), e.clientX, e.clientY, true, 'presets');
   });
   document.addEventListener('pointerdown', (e) => { if (!menu.contains(e.target)) closeMenu(); });
   document.addEventListener('keydown', (e) => { if (e.key === 'Escape') { closeMenu(); stopRun(); } });
