@@ -14,10 +14,12 @@
 //   click(selector), rightClick(selector), type(selector, text)
 //   touch(x, y, holdMs)     a finger on the viewport's point for holdMs:
 //                           real touch input where the engine's driver
-//                           gives it (chromium), else pointer events of type
-//                           touch dispatched as a finger makes them, then
-//                           the click a browser follows a tap with;
-//                           resolves to 'touch' or 'dispatched'
+//                           gives it (chromium; WebKitWebDriver's touch
+//                           actions where they arrive as touch), else
+//                           pointer events of type touch dispatched as a
+//                           finger makes them, then the click a browser
+//                           follows a tap with; resolves to 'touch' or
+//                           'dispatched'
 //   setViewport(width, height), screenshot(file), close()
 //   protocolErrors()        console errors and refused requests the engine's
 //                           protocol reported ([] where it reports none)
@@ -157,6 +159,7 @@ async function launchWebKit() {
   }
   const s = `/session/${session.sessionId}`;
   await call('POST', `${s}/timeouts`, { script: TIMEOUT_MS });
+  const fingerIsTouch = await touchActionsAreTouch(call, s);
   let opened = false;
   return {
     name: 'webkit',
@@ -164,7 +167,7 @@ async function launchWebKit() {
     async open(url, { width = 800, height = 700 } = {}) {
       if (opened) throw new Error('webkit: one page at a time');
       opened = true;
-      const page = webkitPage(call, s, () => { opened = false; });
+      const page = webkitPage(call, s, () => { opened = false; }, fingerIsTouch);
       // A fresh document even when only the fragment differs from the
       // last, opened at its size.
       await call('POST', `${s}/url`, { url: 'about:blank' });
@@ -181,7 +184,20 @@ async function launchWebKit() {
 const ELEMENT = 'element-6066-11e4-a52e-4f735466cecf';
 const CONTROL = '\uE009';
 
-function webkitPage(call, s, closed) {
+// WebKitWebDriver takes touch actions, but WebKitGTK with no touch screen
+// (as under Xvfb) delivers them as a mouse's: asked once, on a blank page.
+async function touchActionsAreTouch(call, s) {
+  await call('POST', `${s}/url`, { url: 'data:text/html,<body style="margin:0;height:100vh">' +
+    '<script>addEventListener("pointerdown", (e) => { window.kind = e.pointerType; })</script>' });
+  await call('POST', `${s}/actions`, { actions: [fingerActions(20, 20, 10)] });
+  await call('DELETE', `${s}/actions`);
+  return (await call('POST', `${s}/execute/sync`, { script: 'return window.kind || "";', args: [] })) === 'touch';
+}
+const fingerActions = (x, y, holdMs) => ({ type: 'pointer', id: 'finger', parameters: { pointerType: 'touch' }, actions: [
+  { type: 'pointerMove', x: Math.round(x), y: Math.round(y), origin: 'viewport' },
+  { type: 'pointerDown', button: 0 }, { type: 'pause', duration: holdMs }, { type: 'pointerUp', button: 0 }] });
+
+function webkitPage(call, s, closed, fingerIsTouch) {
   // A function and its arguments, run in the page; a promise it returns is awaited.
   const evaluate = (fn, ...args) => call('POST', `${s}/execute/sync`, {
     script: `return (${fn}).apply(null, arguments);`, args,
@@ -207,9 +223,12 @@ function webkitPage(call, s, closed) {
       }
     },
     click: (selector) => mouse(selector, 0),
-    // WebKitWebDriver takes touch actions but WebKitGTK, with no touch
-    // screen, delivers them as a mouse's (pointerType 'mouse'): dispatched.
-    touch: (x, y, holdMs) => dispatchTouch(evaluate, x, y, holdMs),
+    async touch(x, y, holdMs) {
+      if (!fingerIsTouch) return dispatchTouch(evaluate, x, y, holdMs);
+      await call('POST', `${s}/actions`, { actions: [fingerActions(x, y, holdMs)] });
+      await call('DELETE', `${s}/actions`);
+      return 'touch';
+    },
     rightClick: (selector) => mouse(selector, 2),
     // As a person types over a box: click into it, select all, type.
     async type(selector, text) {
