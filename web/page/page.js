@@ -348,7 +348,11 @@
       if (longPressed) { longPressed = false; e.preventDefault(); return; }
       press(button.id, false);
     });
-    el.addEventListener('contextmenu', (e) => { e.preventDefault(); openMenu(button, e.clientX, e.clientY); });
+    // Chromium follows a finger's long press with a contextmenu of its own: its menu has the finger's rows too.
+    el.addEventListener('contextmenu', (e) => {
+      e.preventDefault();
+      openMenu(button, e.clientX, e.clientY, longPressed || e.pointerType === 'touch' || e.pointerType === 'pen');
+    });
     el.addEventListener('pointerdown', (e) => {
       // A long press that no click followed (a browser may end a held
       // finger without one) must not swallow the next press, by any pointer.
