@@ -8,6 +8,7 @@
 // medians and min-max; asserts nothing.
 // Usage: node web_bench.mjs HISSAN_HTML [ROUNDS]
 import fs from 'node:fs';
+import os from 'node:os';
 import path from 'node:path';
 import { createRequire } from 'node:module';
 import { launch as launchEngine } from '../tests/web/engines.mjs';
@@ -70,19 +71,30 @@ async function press(page, category, sheets, rows, columns) {
 }
 
 console.log(`hissan.html: ${fs.statSync(html).size} bytes`);
-// The engines one after another, so that none slows another down.
+// The engines one after another, so that none slows another down. Beside
+// each, when an empty file's first script runs: what the engine and its
+// driver take before any page of ours starts.
+const empty = path.join(fs.mkdtempSync(path.join(os.tmpdir(), 'hissan-bench-')), 'empty.html');
+fs.writeFileSync(empty, '<!DOCTYPE html><script>window.first = performance.now();</script>');
 for (const engine of ['chromium', 'firefox', 'webkit']) {
   const other = await launchEngine(engine);
   const times = [];
+  const floor = [];
   for (let i = 0; i < rounds; ++i) {
     const page = await other.open(url);
     await page.waitFor(() => document.documentElement.dataset.ready === '1');
     times.push(await page.evaluate(() => window.hissan.readyAt));
     await page.close();
+    const bare = await other.open('file://' + empty);
+    await bare.waitFor(() => window.first !== undefined);
+    floor.push(await bare.evaluate(() => window.first));
+    await bare.close();
   }
   await other.close();
-  console.log(`page ready (controls shown) in ${engine}, from navigation start: ${summary(times, 'ms')}`);
+  console.log(`page ready (controls shown) in ${engine}, from navigation start: ${summary(times, 'ms')}; ` +
+    `an empty file's first script: ${summary(floor, 'ms')}`);
 }
+fs.rmSync(path.dirname(empty), { recursive: true });
 
 const ready = [], classSet = [], pdf = [];
 for (let i = 0; i < rounds; ++i) {

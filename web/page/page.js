@@ -13,13 +13,17 @@
   const LONG_PRESS_MS = 500;
 
   // The pictures, once per document, as short blob: addresses that every
-  // sheet's images share (the data itself would repeat in each page).
-  const pictureUrls = Object.fromEntries(Object.entries(assets.pictures).map(([file, uri]) => {
-    const [head, data] = uri.split(',');
-    const bytes = Uint8Array.from(atob(data), (c) => c.charCodeAt(0));
-    return [file, URL.createObjectURL(new Blob([bytes], { type: head.slice(5, head.indexOf(';')) }))];
-  }));
-  const withPictures = (svg) => svg.replace(/asset:([^"]+)/g, (_, file) => pictureUrls[file] || '');
+  // sheet's images share (the data itself would repeat in each page); made
+  // at the first page, not before the panel shows.
+  let pictureUrls = null;
+  const withPictures = (svg) => {
+    pictureUrls ??= Object.fromEntries(Object.entries(assets.pictures).map(([file, uri]) => {
+      const [head, data] = uri.split(',');
+      const bytes = Uint8Array.from(atob(data), (c) => c.charCodeAt(0));
+      return [file, URL.createObjectURL(new Blob([bytes], { type: head.slice(5, head.indexOf(';')) }))];
+    }));
+    return svg.replace(/asset:([^"]+)/g, (_, file) => pictureUrls[file] || '');
+  };
 
   // ---- the panel, placed as the window places its controls ----
   document.title = panel.title;
