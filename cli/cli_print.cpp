@@ -23,9 +23,7 @@
 #include "problems/problem_file.h"
 #include "printing/grid.h"
 #include "printing/app_state.h"
-#include "printing/code_line.h"
-#include "printing/key_only_printer.h"
-#include "printing/run_code.h"
+#include "printing/run_choice.h"
 #include "printing/sheet_print.h"
 #include "printing/trace.h"
 #include "output/qt_printer.h"
@@ -35,11 +33,8 @@ namespace hissan::cli {
 
 namespace {
 
-void loadProblems(const PrintRequest& r, AppState& state) {
-  if (r.category != nullptr) {
-    r.category->generate(state.problems);
-    return;
-  }
+// A problems file's run: its set is the file's problems.
+void loadProblemsFile(const PrintRequest& r, AppState& state) {
   std::ifstream in(r.problemsFile);
   if (!in) throw UsageError("problems file '" + r.problemsFile + "' cannot be read");
   std::vector<DivisionProblem> problems;
@@ -51,22 +46,13 @@ void loadProblems(const PrintRequest& r, AppState& state) {
   state.problems.assign(problems);
   // The places run through the list again from its start, as for a
   // generated set; a short list should not surprise its teacher.
-  const std::int64_t places = std::int64_t{r.sheets} * r.grid.rows * r.grid.columns;
+  const std::int64_t places = std::int64_t{r.choice.sheets} * r.choice.grid.rows * r.choice.grid.columns;
   if (static_cast<std::int64_t>(problems.size()) < places) {
     std::cerr << "hissan: " << problems.size() << (problems.size() == 1 ? " problem fills " : " problems fill ")
               << places << " places: repeated\n";
   }
 }
 
-// A problem file goes by its name, as a category by its caption.
-std::string titleOf(const PrintRequest& r) {
-  if (r.category == nullptr) return runTitle(std::filesystem::path(r.problemsFile).filename().string());
-  return runTitle(*r.category);
-}
-
-}  // namespace
-
-namespace {
 
 int failed(const std::string& what) {
   std::cerr << "hissan: printing failed: " << printable(what) << '\n';
@@ -143,22 +129,6 @@ class TraceTarget final : public PrintTarget {
   std::unique_ptr<TracePrinter> printer_;
 };
 
-// A target whose runs print their answer key alone (key_only_printer.h).
-class KeyOnlyTarget final : public PrintTarget {
- public:
-  explicit KeyOnlyTarget(PrintTarget& target) : target_(target) {}
-  QString preflight() override { return target_.preflight(); }
-  Printer& beginRun() override { return printer_.emplace(target_.beginRun()); }
-  void finishRun(bool completed) override {
-    printer_.reset();
-    target_.finishRun(completed);
-  }
-
- private:
-  PrintTarget& target_;
-  std::optional<KeyOnlyPrinter> printer_;
-};
-
 // How a run ended, for the history: whether anything was printed.
 struct RunEnd {
   int status = kExitOk;
@@ -171,10 +141,8 @@ RunEnd runThrough(PrintTarget& target, AppState& state, const PrintRequest& r, P
                   const Interrupts& interrupts) {
   std::int32_t done = 0;
   watchRun(run, interrupts, done);
-  KeyOnlyTarget keyOnly(target);
-  PrintTarget& on = r.part == RunPart::KeyOnly ? keyOnly : target;
   try {
-    if (!printThrough(on, state, r.options, run, StoppedRun::Discard)) {
+    if (!printThrough(target, state, r.choice.options, run, StoppedRun::Discard)) {
       // A printer keeps the sheets it was sent; a file is left as it was.
       const bool toPrinter = r.output == Output::Printer || r.output == Output::DefaultPrinter;
       return {interrupted(interrupts.signal(), r, done, state.sheetCount), toPrinter && done > 0};
@@ -217,10 +185,10 @@ RunEnd printWithQt(const PrintRequest& r, AppState& state, const PrintRun& run, 
 
 // A print to a printer or a PDF file is kept in the history once it printed
 // anything; a trace is a developer's tool and is not.
-void record(const PrintRequest& r, const RunChoice& choice, const RunEnd& end) {
+void record(const PrintRequest& r, const RunEnd& end) {
   if (!end.printed || r.output == Output::Trace) return;
-  RunRecord record = recordOf(choice, r.code, static_cast<std::int64_t>(std::time(nullptr)));
-  if (r.category == nullptr) {
+  RunRecord record = recordOf(r.choice, static_cast<std::int64_t>(std::time(nullptr)));
+  if (r.choice.category == nullptr) {
     record.problemsFile = std::filesystem::absolute(r.problemsFile).lexically_normal().string();
   }
   HistoryStore().append(record);
@@ -229,21 +197,14 @@ void record(const PrintRequest& r, const RunChoice& choice, const RunEnd& end) {
 }  // namespace
 
 int printCommand(std::vector<std::string> args) {
-  PrintRequest r = readPrintRequest(std::move(args));
-  // Every run is seeded, so that the history can print it again; a seed of
-  // the code's space, so that it can also be coded.
-  if (!r.seed) r.seed = drawRunSeed(*makeClockRandomSource());
-  const RunChoice choice = runChoiceOf(r);
-  AppState state(makeSeededRandomSource(*r.seed));
-  loadProblems(r, state);
-  state.rowsPerSheet = r.grid.rows;
-  state.columnsPerSheet = r.grid.columns;
-  state.sheetCount = r.sheets;
-  PrintRun run;
-  run.title = titleOf(r);
-  run.key = r.part == RunPart::Whole ? r.key : r.part == RunPart::KeyOnly;
-  run.keyGuesses = choice.keyGuesses;
-  if (r.code) run.codeLine = codeLine(*r.category, runCode(choice));
+  const PrintRequest r = readPrintRequest(std::move(args));
+  AppState state = runState(r.choice);
+  PrintRun run = printRunOf(r.choice, partsOf(r));
+  if (r.choice.category == nullptr) {
+    loadProblemsFile(r, state);
+    // A problems file goes by its name, as a category by its caption.
+    run.title = runTitle(std::filesystem::path(r.problemsFile).filename().string());
+  }
   ProgressLine progress(std::cerr, stderrIsTerminal(), progressDelay());
   run.afterSheet = progress.after(std::move(run.afterSheet));
   const Interrupts interrupts;
@@ -254,7 +215,7 @@ int printCommand(std::vector<std::string> args) {
   } else {
     end = printWithQt(r, state, run, interrupts);
   }
-  record(r, choice, end);
+  record(r, end);
   return end.status;
 }
 

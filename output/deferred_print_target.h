@@ -31,7 +31,7 @@ class DeferredPrintTarget final : public DialogPrintTarget {
   QString takeNotice() override { return made_ ? made_->takeNotice() : QString(); }
   // Off until chosen in the set-up dialog, which makes the real target.
   bool answerKey() const override { return made_ != nullptr && made_->answerKey(); }
-  bool codeLine() const override { return made_ != nullptr && made_->codeLine(); }
+  bool codeOnPages() const override { return made_ != nullptr && made_->codeOnPages(); }
   const Paper* paper() const override { return made_ != nullptr ? made_->paper() : PrintTarget::paper(); }
 
   // True once the real target exists.

@@ -50,7 +50,7 @@ class PrintTarget {
   virtual bool answerKey() const { return false; }
   // Whether the sheets and key pages carry the run's code at their foot,
   // as chosen beside the 解答 option (off until chosen).
-  virtual bool codeLine() const { return false; }
+  virtual bool codeOnPages() const { return false; }
   // The listed paper a run's code names: the paper of a PDF file or the
   // one chosen in the set-up, when it is listed; else the default paper, as
   // the command line assumes for a printer.

@@ -160,7 +160,7 @@ class QtPrintTarget : public DialogPrintTarget {
   // setup and preview: in print_dialogs.cpp.
   void preview(QWidget* parent, const QString& title, const PreviewDraw& draw) override;
   bool answerKey() const override { return answerKey_; }
-  bool codeLine() const override { return codeLine_; }
+  bool codeOnPages() const override { return codeOnPages_; }
   const Paper* paper() const override;
   QString takeNotice() override;
 
@@ -193,7 +193,7 @@ class QtPrintTarget : public DialogPrintTarget {
   std::unique_ptr<QtPrinter> run_;
   SheetReached reached_;
   bool answerKey_ = false;  // the set-up dialog's 解答 tab, kept for the session
-  bool codeLine_ = false;   // and its code option
+  bool codeOnPages_ = false;  // and its code option
   // The PDF file chosen may be replaced until this program has written it:
   // the dialog asked about it, the command line named it. After that no run
   // replaces a file.

@@ -35,7 +35,7 @@
 #include "window/notifier.h"
 #include "window/run_dialogs.h"
 #include "printing/app_state.h"
-#include "printing/run_code.h"
+#include "printing/run_choice.h"
 #include "problems/categories.h"
 
 class QAction;
@@ -67,10 +67,9 @@ class TForm1 : public QWidget {
   // its sheets in a print preview, from which exactly they can be printed.
   void previewClick(const Category& category);
   // Prints choice's run again, the parts asked for, exactly as it was first
-  // printed (the same grid, options and seed whatever the window shows now),
-  // withCode: its code line at the pages' foot. record: keep it in the
-  // history as a press of its own.
-  void printRun(const RunChoice& choice, RunParts parts, bool withCode, bool record = false);
+  // printed (the same grid, options, seed and code line whatever the window
+  // shows now). record: keep it in the history as a press of its own.
+  void printRun(const RunChoice& choice, RunParts parts, bool record = false);
   // The menus' entries: the last press of this button's category or its
   // drills, its sheets as they were printed (with their key if it had one),
   // or its key alone; the history dialog; a run from its code.
@@ -100,11 +99,8 @@ class TForm1 : public QWidget {
   // A press of category with the boxes and options as they stand and a
   // seed drawn now.
   RunChoice pressOf(const Category& category);
-  // The run's code line when wanted (and the run can be coded); empty
-  // otherwise.
-  static std::string codeLineOf(const RunChoice& choice, bool wanted);
   // Prints the run in state_; the message to show when it failed, else empty.
-  QString printSheets(const RunChoice& choice, RunParts parts, const std::string& codeLine);
+  QString printSheets(const RunChoice& choice, RunParts parts);
   // The newest record of a press of this button (its category or drills).
   std::optional<RunRecord> lastPressOf(const Category& button);
   // Greys the last-press entries of the buttons that have none.

@@ -13,8 +13,7 @@
 
 #include "output/print_failure.h"
 #include "output/target_run.h"
-#include "printing/code_line.h"
-#include "printing/key_only_printer.h"
+#include "printing/run_choice.h"
 #include "printing/sheet_print.h"
 #include "window/Unit1.h"
 #include "window/frozen_sheets.h"
@@ -56,20 +55,6 @@ struct Pressing {
   bool& flag_;
 };
 
-// The key of a run alone: its sheets go onto nothing.
-class KeyOnlyTarget final : public PrintTarget {
- public:
-  explicit KeyOnlyTarget(PrintTarget& target) : target_(target) {}
-  QString preflight() override { return target_.preflight(); }
-  Printer& beginRun() override { return printer_.emplace(target_.beginRun()); }
-  void finishRun(bool completed) override { target_.finishRun(completed); }
-  QString takeNotice() override { return target_.takeNotice(); }
-
- private:
-  PrintTarget& target_;
-  std::optional<KeyOnlyPrinter> printer_;
-};
-
 // Whether the record is a press of this button: its category or a drill
 // of its menu.
 bool pressedBy(const RunRecord& record, const Category& button) {
@@ -91,22 +76,21 @@ void TForm1::BitBtn1Click() {
 void TForm1::categoryClick(const Category& category) {
   if (busy_) return;  // a press already running (its progress dialog lets events through)
   const RunChoice choice = pressOf(category);
-  printRun(choice, RunParts{.sheets = true, .key = choice.key}, target_.codeLine(), true);
+  printRun(choice, wholeRun(choice), true);
 }
 
-void TForm1::printRun(const RunChoice& choice, RunParts parts, bool withCode, bool record) {
+void TForm1::printRun(const RunChoice& choice, RunParts parts, bool record) {
   if (busy_) return;
   {
     const Pressing pressing(busy_);
     cancelRequested_ = false;
     const SeededRun seeded(state_, choice);
-    const std::string line = codeLineOf(choice, withCode);
     // The message comes after the wait cursor and the progress are gone.
-    if (const QString failure = printSheets(choice, parts, line); !failure.isEmpty()) {
+    if (const QString failure = printSheets(choice, parts); !failure.isEmpty()) {
       notifier_.warn(this, windowTitle(), failure);
     } else {
       if (record && history_ != nullptr) {
-        history_->append(recordOf(choice, !line.empty(), std::time(nullptr)));
+        history_->append(recordOf(choice, std::time(nullptr)));
         updateLastPressEntries();
       }
       tellNotice();
@@ -123,15 +107,11 @@ RunChoice TForm1::pressOf(const Category& category) {
   choice.sheets = state_.sheetCount;
   choice.options = sheetOptions();
   choice.key = target_.answerKey();
-  choice.keyGuesses = keyShowsGuesses(category);
+  choice.keyGuesses = defaultKeyGuesses(&category);
   choice.paper = target_.paper();
   choice.seed = drawPressSeed(*state_.problems.random);
+  choice.codeOnPages = target_.codeOnPages();
   return choice;
-}
-
-std::string TForm1::codeLineOf(const RunChoice& choice, bool wanted) {
-  if (!wanted || whyNotCodable(choice)) return {};
-  return codeLine(*choice.category, runCode(choice));
 }
 
 void TForm1::copyBoxes() {
@@ -148,7 +128,7 @@ void TForm1::previewClick(const Category& category) {
     const Pressing pressing(busy_);
     const RunChoice choice = pressOf(category);
     const SeededRun seeded(state_, choice);
-    const FrozenSheets sheets(choice, runTitle(category), codeLineOf(choice, target_.codeLine()));
+    const FrozenSheets sheets(choice);
     const QString title = QString::fromUtf8("プレビュー ― %1（%2枚）")
                               .arg(QString::fromUtf8(category.description.data(),
                                                      static_cast<qsizetype>(category.description.size())))
@@ -191,8 +171,7 @@ void TForm1::lastPressClick(const Category& button, bool keyOnly) {
   const std::optional<RunRecord> last = lastPressOf(button);
   const std::optional<RunChoice> choice = last ? choiceOf(*last) : std::nullopt;
   if (!choice) return;
-  printRun(*choice, keyOnly ? RunParts{.sheets = false, .key = true} : RunParts{.sheets = true, .key = choice->key},
-           last->codeLine);
+  printRun(*choice, keyOnly ? RunParts{.sheets = false, .key = true} : wholeRun(*choice));
 }
 
 void TForm1::historyClick() {
@@ -200,7 +179,7 @@ void TForm1::historyClick() {
   HistoryDialog dialog(history_ != nullptr ? history_->read() : std::vector<RunRecord>{}, this);
   if (dialog.exec() != QDialog::Accepted || !dialog.chosen()) return;
   const std::optional<RunChoice> choice = choiceOf(*dialog.chosen());
-  if (choice) printRun(*choice, dialog.parts(), dialog.chosen()->codeLine);
+  if (choice) printRun(*choice, dialog.parts());
 }
 
 void TForm1::codeClick() {
@@ -209,14 +188,14 @@ void TForm1::codeClick() {
   if (dialog.exec() != QDialog::Accepted || !dialog.run()) return;
   // A code comes from a sheet that carried it. A run new to this computer
   // is kept, so that its key can follow later.
-  printRun(*dialog.run(), dialog.parts(), true, dialog.parts().sheets);
+  printRun(*dialog.run(), dialog.parts(), dialog.parts().sheets);
 }
 
 void TForm1::tellNotice() {
   if (const QString notice = target_.takeNotice(); !notice.isEmpty()) notifier_.inform(this, windowTitle(), notice);
 }
 
-QString TForm1::printSheets(const RunChoice& choice, RunParts parts, const std::string& codeLine) {
+QString TForm1::printSheets(const RunChoice& choice, RunParts parts) {
   const WaitCursor wait;
   QString problem;
   try {
@@ -249,21 +228,15 @@ QString TForm1::printSheets(const RunChoice& choice, RunParts parts, const std::
     progress->setValue(value);  // also lets the Cancel click in
     return !(progress->wasCanceled() || cancelRequested_);
   };
-  PrintRun run;
-  run.title = runTitle(*choice.category);
+  PrintRun run = printRunOf(choice, parts);
   run.afterSheet = [&](std::int32_t sheet, std::int32_t total) {
     return !parts.sheets || shown("%1 / %2 枚", sheet, sheet, total);
   };
-  run.key = key;
-  run.keyGuesses = choice.keyGuesses;
-  run.codeLine = codeLine;
   run.afterKeySheet = [&](std::int32_t sheet, std::int32_t total) {
     return shown("解答 %1 / %2 枚", shownSheets + sheet, sheet, total);
   };
-  KeyOnlyTarget keyOnly(target_);
-  PrintTarget& on = parts.sheets ? target_ : keyOnly;
   try {
-    printThrough(on, state_, choice.options, run, StoppedRun::KeepSheets);  // a cancelled run keeps its sheets
+    printThrough(target_, state_, choice.options, run, StoppedRun::KeepSheets);  // a cancelled run keeps its sheets
   } catch (const std::exception& e) {
     return failureText(e);
   }

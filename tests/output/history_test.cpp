@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The hissan developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "output/history.h"
+#include "printing/run_code.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -67,7 +68,7 @@ TEST(HistoryLine, ReadsBackWhatItWrites) {
   odd.options = {false, true, false, true};
   odd.keyGuesses = true;
   odd.paper.clear();
-  odd.codeLine = true;
+  odd.codeOnPages = true;
   odd.sheets = 1000;
   odd.rows = 12;
   odd.columns = 15;
@@ -110,7 +111,11 @@ TEST(HistoryRecord, ChoiceAndCodeOnlyForWhatCanBePrintedAgain) {
   ASSERT_TRUE(choice);
   EXPECT_EQ(choice->category, findCategory("3/2"));
   EXPECT_EQ(choice->paper, findPaper("B5"));
-  EXPECT_TRUE(recordOf(*choice, false, r.time) == r);
+  EXPECT_TRUE(recordOf(*choice, r.time) == r);
+  RunRecord coded = press(7);  // its sheets carried their code: so does its run
+  coded.codeOnPages = true;
+  EXPECT_TRUE(choiceOf(coded)->codeOnPages);
+  EXPECT_TRUE(recordOf(*choiceOf(coded), coded.time) == coded);
   EXPECT_EQ(codeOf(r), runCode(*choice));
 
   EXPECT_FALSE(choiceOf(fileRun("sums.csv")));

@@ -211,7 +211,7 @@ void TestJobBatches::runFollowsTheSheetsHandedOver() {
     state.sheetCount = 6;
     KeptJobsTarget target(store_);
     PrintRun run;
-    run.key = true;
+    run.parts.key = true;
     std::vector<int> progress;
     run.afterSheet = [&](std::int32_t sheet, std::int32_t sheets) {
       [&] { QCOMPARE(sheets, 6); }();

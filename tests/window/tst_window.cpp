@@ -52,7 +52,7 @@ class RecordingTarget final : public DialogPrintTarget {
   int runs = 0, completed = 0, discarded = 0, setups = 0;
   bool key = false;  // what the set-up dialog's 解答 tab would say
   bool code = false;  // and its code option
-  bool codeLine() const override { return code; }
+  bool codeOnPages() const override { return code; }
 
   QString preflight() override {
     if (preflightThrows) throw std::runtime_error("the printing system fell over");
@@ -97,9 +97,9 @@ std::vector<DrawCall> commandLineRun(const RunRecord& r, bool sheets = true, boo
   RecordingPrinter recording(4800, 6800);
   PrintRun run;
   run.title = runTitle(category);
-  run.key = key;
+  run.parts.key = key;
   run.keyGuesses = r.keyGuesses;
-  if (r.codeLine) run.codeLine = codeLine(category, *codeOf(r));
+  if (r.codeOnPages) run.codeLine = codeLine(category, *codeOf(r));
   Button1Click(fresh, recording, r.options, run);
   std::vector<DrawCall> calls = recording.calls();
   if (!sheets) {
@@ -904,7 +904,7 @@ void TestWindow::pressIsTheCommandLinesRun() {
   press(qPrintable(button));
   const RunRecord pressed = newest();
   QCOMPARE(pressed.key, key);
-  QCOMPARE(pressed.codeLine, code);
+  QCOMPARE(pressed.codeOnPages, code);
   QVERIFY(target->recording.calls() == commandLineRun(pressed, true, key));
   const Category& category = *findCategory(button.toStdString());
   const std::string line = codeLine(category, *codeOf(pressed));
