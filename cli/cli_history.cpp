@@ -9,7 +9,7 @@
 #include "cli/cli.h"
 #include "cli/cli_internal.h"
 #include "cli/print_request.h"
-#include "output/history.h"
+#include "records/history.h"
 #include "printing/run_code.h"
 
 namespace hissan::cli {

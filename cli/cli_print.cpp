@@ -12,13 +12,14 @@
 
 #include "output/Unit2.h"
 #include "cli/cli.h"
+#include "cli/cli_failure.h"
 #include "cli/cli_internal.h"
 #include "cli/cli_progress.h"
 #include "cli/interrupts.h"
 #include "cli/print_request.h"
 #include "cli/qt_session.h"
-#include "output/checked_file.h"
-#include "output/history.h"
+#include "records/checked_file.h"
+#include "records/history.h"
 #include "problems/printable_text.h"
 #include "problems/problem_file.h"
 #include "printing/grid.h"
@@ -69,7 +70,7 @@ int interrupted(int signal, const PrintRequest& r, std::int32_t done, std::int32
   } else {
     f.detail = "'" + r.target + "' was left as it was";
   }
-  std::cerr << "hissan: " << printable(englishMessage(f)) << '\n';
+  std::cerr << "hissan: " << printable(commandLineMessage(f)) << '\n';
   return 128 + signal;
 }
 
@@ -103,7 +104,7 @@ void watchRun(PrintRun& run, const Interrupts& interrupts, std::int32_t& done) {
 class TraceTarget final : public PrintTarget {
  public:
   TraceTarget(std::string path, PageSize page) : path_(std::move(path)), page_(page) {}
-  QString preflight() override { return {}; }  // checked with the options
+  std::optional<PrintFailure> preflight() override { return std::nullopt; }  // checked with the options
   Printer& beginRun() override {
     file_ = std::make_unique<CheckedFile>(path_);
     buffer_ = std::make_unique<CheckedFileBuf>(*file_);
@@ -129,6 +130,56 @@ class TraceTarget final : public PrintTarget {
   std::unique_ptr<TracePrinter> printer_;
 };
 
+// A check of scripts/compare-outputs.sh that its tolerance sees a digit
+// moved by the least the layout can move it:
+// HISSAN_TEST_NUDGE_PICTURE=N draws the run's N-th picture (counting from 1)
+// one device pixel further right, through whatever target the run prints on.
+int pictureToNudge() {
+  const char* value = std::getenv("HISSAN_TEST_NUDGE_PICTURE");
+  return value != nullptr ? std::atoi(value) : 0;
+}
+
+class NudgingPrinter final : public Printer, public DrawingSurface {
+ public:
+  NudgingPrinter(Printer& printer, int picture) : printer_(printer), left_(picture) {}
+  std::int32_t pageWidth() override { return printer_.pageWidth(); }
+  std::int32_t pageHeight() override { return printer_.pageHeight(); }
+  std::int32_t resolution() override { return printer_.resolution(); }
+  void beginDoc(const DocumentTitle& title) override { printer_.beginDoc(title); }
+  void newPage() override { printer_.newPage(); }
+  void endDoc() override { printer_.endDoc(); }
+  void abortDoc() override { printer_.abortDoc(); }
+  DrawingSurface& canvas() override { return *this; }
+  void setFont(const std::string& family, std::int32_t height) override { on().setFont(family, height); }
+  void textOut(std::int32_t x, std::int32_t y, const std::string& text) override { on().textOut(x, y, text); }
+  void stretchPicture(PictureSlot slot, PixelRect rect) override {
+    if (--left_ == 0) rect = {rect.left + 1, rect.top, rect.right + 1, rect.bottom};
+    on().stretchPicture(slot, rect);
+  }
+  void setPen(PenStyle style, std::int32_t width) override { on().setPen(style, width); }
+  void moveTo(std::int32_t x, std::int32_t y) override { on().moveTo(x, y); }
+  void lineTo(std::int32_t x, std::int32_t y) override { on().lineTo(x, y); }
+
+ private:
+  DrawingSurface& on() { return printer_.canvas(); }
+  Printer& printer_;
+  int left_;
+};
+
+class NudgingTarget final : public PrintTarget {
+ public:
+  NudgingTarget(PrintTarget& target, int picture) : target_(target), picture_(picture) {}
+  std::optional<PrintFailure> preflight() override { return target_.preflight(); }
+  bool followSheets(SheetReached reached) override { return target_.followSheets(std::move(reached)); }
+  Printer& beginRun() override { return printer_.emplace(target_.beginRun(), picture_); }
+  void finishRun(bool completed) override { target_.finishRun(completed); }
+
+ private:
+  PrintTarget& target_;
+  int picture_;
+  std::optional<NudgingPrinter> printer_;
+};
+
 // How a run ended, for the history: whether anything was printed.
 struct RunEnd {
   int status = kExitOk;
@@ -141,14 +192,16 @@ RunEnd runThrough(PrintTarget& target, AppState& state, const PrintRequest& r, P
                   const Interrupts& interrupts) {
   std::int32_t done = 0;
   watchRun(run, interrupts, done);
+  NudgingTarget nudging(target, pictureToNudge());
+  PrintTarget& on = pictureToNudge() > 0 ? nudging : target;
   try {
-    if (!printThrough(target, state, r.choice.options, run, StoppedRun::Discard)) {
+    if (!printThrough(on, state, r.choice.options, run, StoppedRun::Discard)) {
       // A printer keeps the sheets it was sent; a file is left as it was.
       const bool toPrinter = r.output == Output::Printer || r.output == Output::DefaultPrinter;
       return {interrupted(interrupts.signal(), r, done, state.sheetCount), toPrinter && done > 0};
     }
   } catch (const std::exception& e) {
-    return {failed(e.what()), false};
+    return {failed(commandLineMessage(e)), false};
   }
   return {kExitOk, true};
 }
@@ -171,13 +224,13 @@ RunEnd printWithQt(const PrintRequest& r, AppState& state, const PrintRun& run, 
   const PrintDestination destination = destinationFor(r);
   TForm2 store;
   QtPrintTarget target(store, destination);
-  if (const auto problem = target.problem()) {
+  if (const auto problem = target.preflight()) {
     // A printer name that the printing system does not know is a typing
     // mistake, told with the names it does know.
     if (problem->kind == PrintFailure::Kind::UnknownPrinter && r.output == Output::Printer) {
       throw UsageError("unknown printer '" + r.target + "'; " + knownPrintersText(*problem));
     }
-    return {failed(englishMessage(*problem)), false};
+    return {failed(commandLineMessage(*problem)), false};
   }
   qt.fontsReady();
   return runThrough(target, state, r, run, interrupts);

@@ -4,8 +4,9 @@
 
 #include "cli/cli.h"
 #include "cli/cli_internal.h"
-#include "output/checked_file.h"
+#include "records/checked_file.h"
 #include "output/qt_printer.h"
+#include "panel/run_words.h"
 #include "printing/paper.h"
 #include "printing/run_code.h"
 
@@ -13,10 +14,13 @@ namespace hissan::cli {
 
 namespace {
 
-bool flag(const std::string& word, const char* name, bool& value) {
-  const std::string on = std::string("--") + name;
-  if (word == on) value = true;
-  else if (word == "--no-" + std::string(name)) value = false;
+// "--NAME" of an option (panel/run_words.h).
+std::string dashed(RunOption option) { return "--" + std::string(commandLineName(option)); }
+
+bool flag(const std::string& word, RunOption option, bool& value) {
+  const std::string name(commandLineName(option));
+  if (word == "--" + name) value = true;
+  else if (word == "--no-" + name) value = false;
   else return false;
   return true;
 }
@@ -39,16 +43,16 @@ struct Said {
 
 // Options that take a value; false when word is none of them.
 bool valueOption(PrintRequest& r, Said& said, Arguments& a, const std::string& word) {
-  if (word == "--sheets") r.choice.sheets = parseCount(a.value(word), word, kSheetRange);
-  else if (word == "--rows") r.choice.grid.rows = parseCount(a.value(word), word, kRowRange);
-  else if (word == "--columns") r.choice.grid.columns = parseCount(a.value(word), word, kColumnRange);
+  if (word == dashed(RunOption::Sheets)) r.choice.sheets = parseCount(a.value(word), word, kSheetRange);
+  else if (word == dashed(RunOption::Rows)) r.choice.grid.rows = parseCount(a.value(word), word, kRowRange);
+  else if (word == dashed(RunOption::Columns)) r.choice.grid.columns = parseCount(a.value(word), word, kColumnRange);
   else if (word == "--preset") r.choice.grid = presetGrid(a.value(word));
-  else if (word == "--seed") said.seed = parseSeed(a.value(word));
+  else if (word == dashed(RunOption::Seed)) said.seed = parseSeed(a.value(word));
   else if (word == "--problems") r.problemsFile = a.value(word);
   else if (word == "--printer") setOutput(r, Output::Printer, word, a.value(word));
   else if (word == "--pdf") setOutput(r, Output::Pdf, word, a.value(word));
   else if (word == "--trace") setOutput(r, Output::Trace, word, a.value(word));
-  else if (word == "--paper") r.paper = a.value(word);
+  else if (word == dashed(RunOption::Paper)) r.paper = a.value(word);
   else if (word == "--page") r.page = a.value(word);
   else if (word == "--again") r.again = a.value(word);
   else return false;
@@ -58,14 +62,10 @@ bool valueOption(PrintRequest& r, Said& said, Arguments& a, const std::string& w
 // Whether word says what run to print, which --again takes from its code or
 // record instead.
 bool choosesRun(const std::string& word) {
-  static constexpr std::string_view kValues[] = {"--sheets", "--rows", "--columns", "--preset",
-                                                 "--seed",   "--problems", "--paper"};
-  static constexpr std::string_view kFlags[] = {"name", "guides", "illustration", "answers", "key", "guesses", "code"};
-  for (const std::string_view v : kValues) {
-    if (word == v) return true;
-  }
-  for (const std::string_view f : kFlags) {
-    if (word == "--" + std::string(f) || word == "--no-" + std::string(f)) return true;
+  if (word == "--preset" || word == "--problems") return true;
+  for (const RunOptionName& o : kRunOptionNames) {
+    const std::string name(o.commandLine);
+    if (word == "--" + name || word == "--no-" + name) return true;  // no option is named "no-…"
   }
   return !word.starts_with("--");  // a category
 }
@@ -111,16 +111,17 @@ PrintRequest parsePrint(std::vector<std::string> args, Said& said) {
     if (valueOption(r, said, a, word)) continue;
     if (word.starts_with("--")) {
       a.noValue(word);
-      if (flag(word, "name", c.options.name) || flag(word, "guides", c.options.guides) ||
-          flag(word, "illustration", c.options.illustration) || flag(word, "answers", c.options.answers) ||
-          flag(word, "key", c.key) || flag(word, "code", c.codeOnPages)) {
+      if (flag(word, RunOption::Name, c.options.name) || flag(word, RunOption::Guides, c.options.guides) ||
+          flag(word, RunOption::Illustration, c.options.illustration) ||
+          flag(word, RunOption::Answers, c.options.answers) || flag(word, RunOption::Key, c.key) ||
+          flag(word, RunOption::CodeOnPages, c.codeOnPages)) {
         continue;
       }
       if (word == "--key-only" || word == "--sheets-only") {
         setPart(r, RunParts{.sheets = word == "--sheets-only", .key = word == "--key-only"});
         continue;
       }
-      if (bool on = false; flag(word, "guesses", on)) {
+      if (bool on = false; flag(word, RunOption::Guesses, on)) {
         said.guesses = on;
         continue;
       }

@@ -18,7 +18,7 @@ class DeferredPrintTarget final : public DialogPrintTarget {
   using Maker = std::function<std::unique_ptr<DialogPrintTarget>()>;
   explicit DeferredPrintTarget(Maker make) : make_(std::move(make)) {}
 
-  QString preflight() override { return target().preflight(); }
+  std::optional<PrintFailure> preflight() override { return target().preflight(); }
   Printer& beginRun() override { return target().beginRun(); }
   bool followSheets(SheetReached reached) override { return target().followSheets(std::move(reached)); }
   void finishRun(bool completed) override {

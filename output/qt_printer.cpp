@@ -18,7 +18,7 @@
 #include <utility>
 
 #include "output/Unit2.h"
-#include "output/checked_file.h"
+#include "records/checked_file.h"
 #include "output/pdf_split.h"
 
 namespace hissan {
@@ -124,8 +124,8 @@ QByteArray MemoryFile::pdf() const {
 
 // ---- QtPrinter ---------------------------------------------------------
 
-QtPrinter::QtPrinter(const QPageLayout& layout, QPrinter::ColorMode colour, const TForm2& store, Documents documents,
-                     Deliver deliver, Delivered delivered)
+QtPrinter::QtPrinter(const QPageLayout& layout, QPrinter::ColorMode colour, const PictureStore& store,
+                     Documents documents, Deliver deliver, Delivered delivered)
     : layout_(layout),
       colour_(colour),
       printer_(pdfWriter(layout, colour, memory_.path())),
@@ -246,12 +246,12 @@ void QtPrinter::finish() {
 
 // ---- QtPrintTarget -----------------------------------------------------
 
-QtPrintTarget::QtPrintTarget(const TForm2& store, PrintDestination destination)
+QtPrintTarget::QtPrintTarget(const PictureStore& store, PrintDestination destination)
     : store_(store), destination_(std::move(destination)) {}
 
 QtPrintTarget::~QtPrintTarget() = default;
 
-std::optional<PrintFailure> QtPrintTarget::problem() {
+std::optional<PrintFailure> QtPrintTarget::preflight() {
   if (run_) return std::nullopt;
   try {
     if (destination_.kind == PrintDestination::Kind::PdfFile) {
@@ -270,11 +270,6 @@ std::optional<PrintFailure> QtPrintTarget::problem() {
     return e.failure();
   }
   return std::nullopt;
-}
-
-QString QtPrintTarget::preflight() {
-  const auto failure = problem();
-  return failure ? japaneseMessage(*failure) : QString();
 }
 
 bool QtPrintTarget::followSheets(SheetReached reached) {
@@ -348,7 +343,7 @@ Printer& QtPrintTarget::beginPrinterRun(SheetReached reached) {
 }
 
 Printer& QtPrintTarget::beginFileRun() {
-  if (const auto failure = problem()) throw OutputError(*failure);
+  if (const auto failure = preflight()) throw OutputError(*failure);
   const bool chosen = settings_ && settings_->outputFormat() == QPrinter::PdfFormat;
   const QPageLayout layout = chosen ? settings_->pageLayout() : pdfPageLayout(destination_.paper);
   run_ = std::make_unique<QtPrinter>(layout, chosen ? settings_->colorMode() : QPrinter::GrayScale, store_,

@@ -19,7 +19,7 @@
 #include <vector>
 
 #include "output/cups_client.h"
-#include "output/print_failure.h"
+#include "records/print_failure.h"
 #include "output/print_target.h"
 #include "output/qt_surface.h"
 #include "printing/paper.h"
@@ -27,7 +27,6 @@
 
 namespace hissan {
 
-class TForm2;
 
 // Where the sheets go.
 struct PrintDestination {
@@ -76,8 +75,8 @@ class QtPrinter : public Printer {
   // over no more documents of those already drawn.
   using Delivered = std::function<bool(const DocumentTitle& title)>;
 
-  QtPrinter(const QPageLayout& layout, QPrinter::ColorMode colour, const TForm2& store, Documents documents,
-            Deliver deliver, Delivered delivered = {});
+  QtPrinter(const QPageLayout& layout, QPrinter::ColorMode colour, const PictureStore& store,
+            Documents documents, Deliver deliver, Delivered delivered = {});
   ~QtPrinter() override;
   QtPrinter(const QtPrinter&) = delete;
   QtPrinter& operator=(const QtPrinter&) = delete;
@@ -140,16 +139,14 @@ class QtPrintTarget : public DialogPrintTarget {
  public:
   // Asks the printing system nothing yet: a window starts at once even when
   // the scheduler hangs.
-  explicit QtPrintTarget(const TForm2& store, PrintDestination destination = {});
+  explicit QtPrintTarget(const PictureStore& store, PrintDestination destination = {});
   ~QtPrintTarget() override;
   QtPrintTarget(const QtPrintTarget&) = delete;
   QtPrintTarget& operator=(const QtPrintTarget&) = delete;
 
-  // What would stop a run now, asked of the printing system or the file
-  // system within bounded waits; nothing when a run can start.
-  std::optional<PrintFailure> problem();
-  QString preflight() override;
-  // Throws OutputError for what problem() reports.
+  // Asks the printing system or the file system.
+  std::optional<PrintFailure> preflight() override;
+  // Throws OutputError for what preflight() reports.
   Printer& beginRun() override;
   // A printer's sheets are handed over a few at a time, after they are drawn.
   bool followSheets(SheetReached reached) override;
@@ -185,7 +182,7 @@ class QtPrintTarget : public DialogPrintTarget {
   // What every printer starts with (600 dpi, grey, portrait).
   static void startSettings(QPrinter& printer);
 
-  const TForm2& store_;
+  const PictureStore& store_;
   PrintDestination destination_;
   std::unique_ptr<QPrinter> settings_;
   std::unique_ptr<CupsSession> cups_;

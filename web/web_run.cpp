@@ -7,6 +7,7 @@
 #include <sstream>
 #include <variant>
 
+#include "panel/run_words.h"
 #include "printing/run_code.h"
 #include "printing/trace.h"
 
@@ -86,7 +87,7 @@ void readPair(Settings& s, std::string_view key, std::string_view value, std::ve
   if (key == "category") {
     c.category = findCategory(value);
     if (c.category == nullptr) problems.push_back("問題の種類「" + std::string(value) + "」はありません。");
-  } else if (key == "seed") {
+  } else if (key == addressKey(RunOption::Seed)) {
     const auto seed = wholeNumber(value);
     s.seeded = seed.has_value();
     c.seed = seed.value_or(0);
@@ -94,29 +95,29 @@ void readPair(Settings& s, std::string_view key, std::string_view value, std::ve
       problems.push_back("seed は 0〜18446744073709551615 の整数で指定してください。「" + std::string(value) +
                          "」は使えないので、新しい問題を作ります。");
     }
-  } else if (key == "sheets") {
+  } else if (key == addressKey(RunOption::Sheets)) {
     readCount(key, value, kSheetRange, "枚数", c.sheets, problems);
-  } else if (key == "rows") {
+  } else if (key == addressKey(RunOption::Rows)) {
     readCount(key, value, kRowRange, "行の数", c.grid.rows, problems);
-  } else if (key == "columns") {
+  } else if (key == addressKey(RunOption::Columns)) {
     readCount(key, value, kColumnRange, "列の数", c.grid.columns, problems);
-  } else if (key == "name") {
+  } else if (key == addressKey(RunOption::Name)) {
     readFlag(value, key, c.options.name, problems);
-  } else if (key == "guides") {
+  } else if (key == addressKey(RunOption::Guides)) {
     readFlag(value, key, c.options.guides, problems);
-  } else if (key == "illustration") {
+  } else if (key == addressKey(RunOption::Illustration)) {
     readFlag(value, key, c.options.illustration, problems);
-  } else if (key == "answers") {
+  } else if (key == addressKey(RunOption::Answers)) {
     readFlag(value, key, c.options.answers, problems);
-  } else if (key == "key") {
+  } else if (key == addressKey(RunOption::Key)) {
     readFlag(value, key, c.key, problems);
-  } else if (key == "guesses") {
+  } else if (key == addressKey(RunOption::Guesses)) {
     if (readFlag(value, key, c.keyGuesses, problems)) s.guessesGiven = true;
-  } else if (key == "codeline") {
+  } else if (key == addressKey(RunOption::CodeOnPages)) {
     readFlag(value, key, c.codeOnPages, problems);
   } else if (key == "code") {
     readCode(s, value, problems);
-  } else if (key == "paper") {
+  } else if (key == addressKey(RunOption::Paper)) {
     const Paper* p = findPaper(value);
     if (p != nullptr) c.paper = p;
     else problems.push_back("用紙「" + std::string(value) + "」は選べません（A4, B5, B4, A3, Letter）。A4 にしました。");
@@ -151,18 +152,18 @@ std::string writeFragment(const Settings& settings) {
   };
   const auto bit = [](bool b) { return std::string(b ? "1" : "0"); };
   if (s.category != nullptr) add("category", std::string(s.category->id));
-  if (settings.seeded) add("seed", std::to_string(s.seed));
-  add("sheets", std::to_string(s.sheets));
-  add("rows", std::to_string(s.grid.rows));
-  add("columns", std::to_string(s.grid.columns));
-  add("name", bit(s.options.name));
-  add("guides", bit(s.options.guides));
-  add("illustration", bit(s.options.illustration));
-  add("answers", bit(s.options.answers));
-  add("key", bit(s.key));
-  if (settings.guessesGiven) add("guesses", bit(s.keyGuesses));
-  add("paper", std::string(s.paper->name));
-  add("codeline", bit(s.codeOnPages));
+  if (settings.seeded) add(addressKey(RunOption::Seed), std::to_string(s.seed));
+  add(addressKey(RunOption::Sheets), std::to_string(s.sheets));
+  add(addressKey(RunOption::Rows), std::to_string(s.grid.rows));
+  add(addressKey(RunOption::Columns), std::to_string(s.grid.columns));
+  add(addressKey(RunOption::Name), bit(s.options.name));
+  add(addressKey(RunOption::Guides), bit(s.options.guides));
+  add(addressKey(RunOption::Illustration), bit(s.options.illustration));
+  add(addressKey(RunOption::Answers), bit(s.options.answers));
+  add(addressKey(RunOption::Key), bit(s.key));
+  if (settings.guessesGiven) add(addressKey(RunOption::Guesses), bit(s.keyGuesses));
+  add(addressKey(RunOption::Paper), std::string(s.paper->name));
+  add(addressKey(RunOption::CodeOnPages), bit(s.codeOnPages));
   return out;
 }
 
@@ -198,7 +199,7 @@ void SetRun::step() {
 }
 
 std::string SetRun::progress() const {
-  return (run_.inKey() ? "解答 " : "") + std::to_string(run_.sheet()) + " / " + std::to_string(run_.sheets()) + " 枚";
+  return progressWords(run_.inKey(), run_.sheet(), run_.sheets());
 }
 
 std::int32_t SetRun::value() const { return run_.inKey() ? run_.sheets() + run_.sheet() : run_.sheet(); }

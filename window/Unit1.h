@@ -18,7 +18,7 @@
 //   HISSAN_AUTOPRESS="SpinEdit3=3;BitBtn21>プレビュー"
 //
 // Every press draws a seed from which its set and pictures follow, and is
-// kept in the history (output/history.h): a button's menu prints its last
+// kept in the history (records/history.h): a button's menu prints its last
 // press again (sheets or key), opens the history, or prints a run from the
 // code on a sheet.
 // An unknown name stops the script and the program with exit code 2.
@@ -30,7 +30,7 @@
 #include <utility>
 #include <vector>
 
-#include "output/history.h"
+#include "records/history.h"
 #include "output/print_target.h"
 #include "window/notifier.h"
 #include "window/run_dialogs.h"

@@ -9,7 +9,7 @@
 #include <optional>
 #include <vector>
 
-#include "output/history.h"
+#include "records/history.h"
 #include "printing/run_choice.h"
 
 class QLabel;

@@ -11,12 +11,13 @@
 #include <memory>
 #include <optional>
 
-#include "output/print_failure.h"
 #include "output/target_run.h"
+#include "panel/run_words.h"
 #include "printing/run_choice.h"
 #include "printing/sheet_print.h"
 #include "window/Unit1.h"
 #include "window/frozen_sheets.h"
+#include "window/window_failure.h"
 #include "window/window_controls.h"
 
 namespace hissan {
@@ -197,13 +198,13 @@ void TForm1::tellNotice() {
 
 QString TForm1::printSheets(const RunChoice& choice, RunParts parts) {
   const WaitCursor wait;
-  QString problem;
+  std::optional<PrintFailure> problem;
   try {
     problem = target_.preflight();  // may wait on the printing system, under the wait cursor
   } catch (const std::exception& e) {
     return failureText(e);
   }
-  if (!problem.isEmpty()) return problem;
+  if (problem) return japaneseMessage(*problem);
   const std::int32_t sheets = state_.sheetCount;
   const bool key = parts.key;
   // A key alone: the sheets are drawn onto nothing first, so that their
@@ -212,7 +213,7 @@ QString TForm1::printSheets(const RunChoice& choice, RunParts parts) {
   std::unique_ptr<QProgressDialog> progress;
   if (sheets > 1) {
     // Shown only when the run lasts; a short run never flashes it.
-    progress = std::make_unique<QProgressDialog>(QString::fromUtf8("0 / %1 枚").arg(sheets),
+    progress = std::make_unique<QProgressDialog>(QString::fromStdString(progressWords(false, 0, sheets)),
                                                  QString::fromUtf8("中止"), 0,
                                                  shownSheets + (key ? sheets : 0), this);
     progress->setWindowTitle(windowTitle());
@@ -222,18 +223,18 @@ QString TForm1::printSheets(const RunChoice& choice, RunParts parts) {
     progress->setValue(0);
   }
   // One step is one sheet, or one sheet's key pages after all the sheets.
-  const auto shown = [&](const char* format, std::int32_t value, std::int32_t sheet, std::int32_t total) {
+  const auto shown = [&](bool inKey, std::int32_t value, std::int32_t sheet, std::int32_t total) {
     if (!progress) return !cancelRequested_;
-    progress->setLabelText(QString::fromUtf8(format).arg(sheet).arg(total));
+    progress->setLabelText(QString::fromStdString(progressWords(inKey, sheet, total)));
     progress->setValue(value);  // also lets the Cancel click in
     return !(progress->wasCanceled() || cancelRequested_);
   };
   PrintRun run = printRunOf(choice, parts);
   run.afterSheet = [&](std::int32_t sheet, std::int32_t total) {
-    return !parts.sheets || shown("%1 / %2 枚", sheet, sheet, total);
+    return !parts.sheets || shown(false, sheet, sheet, total);
   };
   run.afterKeySheet = [&](std::int32_t sheet, std::int32_t total) {
-    return shown("解答 %1 / %2 枚", shownSheets + sheet, sheet, total);
+    return shown(true, shownSheets + sheet, sheet, total);
   };
   try {
     printThrough(target_, state_, choice.options, run, StoppedRun::KeepSheets);  // a cancelled run keeps its sheets

@@ -15,7 +15,7 @@
 
 #include "output/Unit2.h"
 #include "output/fonts.h"
-#include "output/print_failure.h"
+#include "records/print_failure.h"
 #include "output/qt_printer.h"
 #include "output/target_run.h"
 #include "printing/digit_drawing.h"
@@ -85,7 +85,7 @@ void drawRun(Printer& printer, int sheets, const std::function<void(int)>& after
 class KeptJobsTarget final : public PrintTarget {
  public:
   explicit KeptJobsTarget(const TForm2& store) : store_(store) {}
-  QString preflight() override { return {}; }
+  std::optional<PrintFailure> preflight() override { return std::nullopt; }
   bool followSheets(SheetReached reached) override {
     reached_ = std::move(reached);
     return true;

@@ -18,6 +18,7 @@
 #include <QMenu>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -26,7 +27,7 @@
 #include <QTemporaryDir>
 #include <QTreeWidget>
 
-#include "output/history.h"
+#include "records/history.h"
 #include "printing/code_line.h"
 #include "printing/run_code.h"
 #include "support/recording.h"
@@ -47,16 +48,16 @@ class RecordingTarget final : public DialogPrintTarget {
  public:
   RecordingPrinter recording{4800, 6800};
   ProbePrinter printer{&recording};
-  QString preflightMessage;
+  std::optional<PrintFailure> preflightFailure;
   bool preflightThrows = false;
   int runs = 0, completed = 0, discarded = 0, setups = 0;
   bool key = false;  // what the set-up dialog's 解答 tab would say
   bool code = false;  // and its code option
   bool codeOnPages() const override { return code; }
 
-  QString preflight() override {
+  std::optional<PrintFailure> preflight() override {
     if (preflightThrows) throw std::runtime_error("the printing system fell over");
-    return preflightMessage;
+    return preflightFailure;
   }
   Printer& beginRun() override {
     ++runs;
@@ -663,9 +664,12 @@ void TestWindow::noticeFollowsAGoodPress() {
 }
 
 void TestWindow::preflightFailureShowsMessage() {
-  target->preflightMessage = QStringLiteral("プリンタが見つかりません。");
+  // The window words the target's failure in Japanese, with its own advice.
+  target->preflightFailure = PrintFailure{.kind = PrintFailure::Kind::UnknownPrinter, .subject = "office"};
   press("BitBtn21");
-  QCOMPARE(notifier->messages, QStringList{target->preflightMessage});
+  QCOMPARE(notifier->messages.size(), 1);
+  const QString& text = notifier->messages.front();
+  QVERIFY2(text.contains(QStringLiteral("プリンタ「office」が見つかりません。「プリンタ」ボタンで")), qPrintable(text));
   QCOMPARE(target->runs, 0);
   QVERIFY(target->recording.calls().empty());
 }

@@ -38,7 +38,7 @@ class HookedTarget final : public PrintTarget {
   explicit HookedTarget(QtPrintTarget& real) : real_(real) {}
   // Called as each sheet reaches the printing system.
   std::function<void(int sheet)> onReached;
-  QString preflight() override { return real_.preflight(); }
+  std::optional<PrintFailure> preflight() override { return real_.preflight(); }
   bool followSheets(SheetReached reached) override {
     return real_.followSheets([this, reached = std::move(reached)](std::int32_t sheet, std::int32_t sheets) {
       const bool goOn = reached(sheet, sheets);

@@ -33,7 +33,7 @@ namespace {
 class KeyChoice final : public PrintTarget {
  public:
   KeyChoice(QtPrintTarget& real, bool key) : real_(real), key_(key) {}
-  QString preflight() override { return real_.preflight(); }
+  std::optional<PrintFailure> preflight() override { return real_.preflight(); }
   bool followSheets(SheetReached reached) override { return real_.followSheets(std::move(reached)); }
   Printer& beginRun() override { return real_.beginRun(); }
   void finishRun(bool completed) override { real_.finishRun(completed); }

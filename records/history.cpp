@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The hissan developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "output/history.h"
+#include "records/history.h"
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -14,9 +14,11 @@
 #include <cstring>
 #include <fstream>
 #include <iostream>
+#include <limits>
 #include <stdexcept>
+#include <utility>
 
-#include "output/checked_file.h"
+#include "records/checked_file.h"
 #include "printing/run_code.h"
 
 namespace hissan {

@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The hissan developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "output/history.h"
+#include "records/history.h"
 #include "printing/run_code.h"
 
 #include <gtest/gtest.h>
