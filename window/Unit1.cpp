@@ -74,7 +74,10 @@ class CheckBoxStyle : public QProxyStyle {
 
 TForm1::TForm1(AppState& state, PrintTarget& target, PrintDialogs& dialogs, Notifier& notifier,
                HistoryStore* history, QWidget* parent)
-    : QWidget(parent), state_(state), target_(target), dialogs_(dialogs), notifier_(notifier), history_(history) {
+    : QWidget(parent),
+      state_(state),
+      target_(target),
+      presses_(this, state, target, dialogs, notifier, history, progressDialogs()) {
   installWindowFontSubstitutions();
   setObjectName(QStringLiteral("Form1"));
   setWindowTitle(programTitle());

@@ -31,6 +31,7 @@
 #include "printing/code_line.h"
 #include "printing/run_code.h"
 #include "support/recording.h"
+#include "support/recording_target.h"
 #include "support/window_doubles.h"
 #include "printing/pictures.h"
 #include "printing/key_layout.h"
@@ -43,46 +44,6 @@
 using namespace hissan;
 
 namespace {
-
-class RecordingTarget final : public DialogPrintTarget {
- public:
-  RecordingPrinter recording{4800, 6800};
-  ProbePrinter printer{&recording};
-  std::optional<PrintFailure> preflightFailure;
-  bool preflightThrows = false;
-  int runs = 0, completed = 0, discarded = 0, setups = 0;
-  bool key = false;  // what the set-up dialog's 解答 tab would say
-  bool code = false;  // and its code option
-  bool codeOnPages() const override { return code; }
-
-  std::optional<PrintFailure> preflight() override {
-    if (preflightThrows) throw std::runtime_error("the printing system fell over");
-    return preflightFailure;
-  }
-  Printer& beginRun() override {
-    ++runs;
-    return printer;
-  }
-  void finishRun(bool ok) override { ++(ok ? completed : discarded); }
-  bool setup(QWidget*) override {
-    ++setups;
-    return false;
-  }
-  // Draws the sheets twice, as Qt's preview does when the user prints from
-  // it: once to show them, once to print them.
-  bool answerKey() const override { return key; }
-  QString previewTitle;
-  std::vector<std::unique_ptr<RecordingPrinter>> previewed;
-  void preview(QWidget*, const QString& title, const PreviewDraw& draw) override {
-    previewTitle = title;
-    for (int shownThenPrinted = 0; shownThenPrinted < 2; ++shownThenPrinted) {
-      previewed.push_back(std::make_unique<RecordingPrinter>(4800, 6800));
-      draw(*previewed.back(), key);
-    }
-  }
-  QString notice;  // what the next good run or preview has to tell
-  QString takeNotice() override { return std::exchange(notice, QString()); }
-};
 
 std::string slotText(const Category& c) { return std::string(c.caption.empty() ? c.id : c.caption); }
 
