@@ -195,18 +195,21 @@ TEST_F(History, TwoWritersAtOnceBothLand) {
     HistoryStore store(file());
     for (std::uint64_t seed = first; seed < first + count; ++seed) store.append(press(seed));
   };
-  {
-    std::jthread a(writer, 1000, 25), b(writer, 2000, 25);
-  }
+  // Two threads at once (std::thread: LLVM's C++ library of Debian 12 has no
+  // std::jthread yet).
+  const auto both = [&writer](std::uint64_t first, std::uint64_t second, std::uint64_t count) {
+    std::thread a(writer, first, count), b(writer, second, count);
+    a.join();
+    b.join();
+  };
+  both(1000, 2000, 25);
   std::set<std::uint64_t> seeds;
   for (const RunRecord& r : HistoryStore(file()).read()) seeds.insert(r.seed);
   EXPECT_EQ(seeds.size(), 50u);
   for (std::uint64_t i = 0; i < 25; ++i) {
     EXPECT_TRUE(seeds.contains(1000 + i) && seeds.contains(2000 + i)) << i;
   }
-  {
-    std::jthread a(writer, 3000, 50), b(writer, 4000, 50);
-  }
+  both(3000, 4000, 50);
   std::ostringstream messages;
   const std::vector<RunRecord> records = HistoryStore(file(), messages).read();
   EXPECT_EQ(records.size(), kHistoryRecords);
