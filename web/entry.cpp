@@ -32,8 +32,8 @@ FontMetrics sheetFont() { return {"hissan-sheet", 1000, 1160, 288}; }
 // asked for, the trace of the same calls is written beside them.
 struct Making {
   Making(const Settings& settings, bool traced)
-      : svg(settings.paper->pageWidth, settings.paper->pageHeight, sheetFont()),
-        tracer(trace, settings.paper->pageWidth, settings.paper->pageHeight),
+      : svg(settings.choice.paper->pageWidth, settings.choice.paper->pageHeight, sheetFont()),
+        tracer(trace, settings.choice.paper->pageWidth, settings.choice.paper->pageHeight),
         tee(svg, tracer),
         run(settings, traced ? static_cast<Printer&>(tee) : svg) {}
 
@@ -92,7 +92,8 @@ EMSCRIPTEN_KEEPALIVE const char* hissan_fragment(Session* s) {
 
 // The run's title, as the preview names the set.
 EMSCRIPTEN_KEEPALIVE const char* hissan_title(Session* s) {
-  s->out = s->settings.category != nullptr ? hissan::runTitle(*s->settings.category) : std::string{};
+  const hissan::Category* category = s->settings.choice.category;
+  s->out = category != nullptr ? hissan::runTitle(*category) : std::string{};
   return s->out.c_str();
 }
 
@@ -107,10 +108,14 @@ EMSCRIPTEN_KEEPALIVE const char* hissan_code(Session* s) {
 // hissan_fragment names it from now on), with its trace written beside the
 // pages when `traced`. The number of steps, or -1 when no category is chosen.
 EMSCRIPTEN_KEEPALIVE int hissan_begin(Session* s, int traced) {
-  if (s->settings.category == nullptr) return -1;
-  if (!s->settings.seed) s->settings.seed = hissan::web::drawSeed();
-  if (s->settings.codeLine && !hissan::web::codeOf(s->settings)) {
-    s->problems.push_back("seed " + std::to_string(*s->settings.seed) +
+  hissan::RunChoice& choice = s->settings.choice;
+  if (choice.category == nullptr) return -1;
+  if (!s->settings.seeded) {
+    choice.seed = hissan::web::drawSeed();
+    s->settings.seeded = true;
+  }
+  if (choice.codeOnPages && !hissan::web::codeOf(s->settings)) {
+    s->problems.push_back("seed " + std::to_string(choice.seed) +
                           " のセットには番号がつけられないので、用紙に番号は印刷しません。");
   }
   s->making.reset();
@@ -173,7 +178,7 @@ EMSCRIPTEN_KEEPALIVE const char* hissan_trace(Session* s, int recorded) {
   s->out.clear();
   if (recorded != 0) {
     if (s->traced && s->making && s->making->run.done()) s->out = s->making->trace.str();
-  } else if (s->settings.category != nullptr && s->settings.seed) {
+  } else if (s->settings.choice.category != nullptr && s->settings.seeded) {
     s->out = hissan::web::traceOf(s->settings);
   }
   return s->out.c_str();

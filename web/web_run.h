@@ -13,26 +13,20 @@
 #include <string_view>
 #include <vector>
 
-#include "printing/app_state.h"
-#include "printing/grid.h"
-#include "printing/paper.h"
 #include "printing/print_run.h"
-#include "problems/categories.h"
+#include "printing/run_choice.h"
 #include "web/svg_printer.h"
 
 namespace hissan::web {
 
 struct Settings {
-  const Category* category = nullptr;  // none: nothing to make yet
-  std::optional<std::uint64_t> seed;   // none: one is drawn when the set is made
-  std::int32_t sheets = kSheetRange.fallback;
-  std::int32_t rows = kRowRange.fallback;
-  std::int32_t columns = kColumnRange.fallback;
-  SheetOptions options;
-  bool key = false;
-  std::optional<bool> guesses;  // the key's guesses; by default for the 仮商 drills
-  const Paper* paper = &kPapers[kDefaultPaper];
-  bool codeLine = false;  // the run's code at the bottom of every page
+  // The run; no category: nothing to make yet.
+  RunChoice choice;
+  // Whether the address named the seed (else one is drawn when the set is
+  // made) and the key's guesses (else they follow the category: on for the
+  // 仮商 drills); an address names only what it was given.
+  bool seeded = false;
+  bool guessesGiven = false;
 };
 
 // The settings a fragment ("category=3/2&seed=7&rows=4", with or without
@@ -49,8 +43,8 @@ std::string writeFragment(const Settings& settings);
 // source of randomness.
 std::uint64_t drawSeed();
 
-// The run code of the settings (which name a seed), or none when they
-// cannot be coded (a seed from beyond the codes' seeds).
+// The run code of the settings, or none before their seed is drawn or when
+// they cannot be coded (a seed from beyond the codes' seeds).
 std::optional<std::string> codeOf(const Settings& settings);
 
 // The run of `settings` (which must name a category and a seed) drawn on a

@@ -33,16 +33,18 @@ TEST(Fragment, ReadsEveryKeyAndWritesItBack) {
       "&answers=1&key=1&guesses=1&paper=B4&codeline=1",
       problems);
   EXPECT_TRUE(problems.empty());
-  ASSERT_NE(s.category, nullptr);
-  EXPECT_EQ(s.category->id, "3/2");
-  EXPECT_EQ(s.seed, std::uint64_t{18446744073709551615u});  // above 2^53, every digit kept
-  EXPECT_EQ(s.sheets, 2);
-  EXPECT_EQ(s.rows, 6);
-  EXPECT_EQ(s.columns, 4);
-  EXPECT_FALSE(s.options.name || s.options.guides || s.options.illustration);
-  EXPECT_TRUE(s.options.answers && s.key && s.guesses.value_or(false));
-  EXPECT_EQ(s.paper->name, "B4");
-  EXPECT_TRUE(s.codeLine);
+  const RunChoice& c = s.choice;
+  ASSERT_NE(c.category, nullptr);
+  EXPECT_EQ(c.category->id, "3/2");
+  EXPECT_TRUE(s.seeded);
+  EXPECT_EQ(c.seed, std::uint64_t{18446744073709551615u});  // above 2^53, every digit kept
+  EXPECT_EQ(c.sheets, 2);
+  EXPECT_EQ(c.grid.rows, 6);
+  EXPECT_EQ(c.grid.columns, 4);
+  EXPECT_FALSE(c.options.name || c.options.guides || c.options.illustration);
+  EXPECT_TRUE(c.options.answers && c.key && s.guessesGiven && c.keyGuesses);
+  EXPECT_EQ(c.paper->name, "B4");
+  EXPECT_TRUE(c.codeOnPages);
   const std::string written = writeFragment(s);
   EXPECT_EQ(written,
             "category=3/2&seed=18446744073709551615&sheets=2&rows=6&columns=4&name=0&guides=0&illustration=0"
@@ -88,12 +90,12 @@ TEST(Fragment, ACodeAsksForItsRun) {
             "&key=1&guesses=1&paper=A3&codeline=1");
   EXPECT_EQ(codeOf(s), "2222-8V9F-QP6F-WV");
   const Settings one = readFragment("code=2222-8V9F-QP6F-WV&sheets=1", problems);
-  EXPECT_EQ(one.sheets, 1);
-  EXPECT_EQ(one.seed, std::uint64_t{42});
+  EXPECT_EQ(one.choice.sheets, 1);
+  EXPECT_EQ(one.choice.seed, std::uint64_t{42});
   // The line carries the code of the run drawn, which now has one sheet.
   EXPECT_NE(traceOf(one).find(codeOf(one).value_or("?")), std::string::npos);
   const Settings without = readFragment("code=2222-8V9F-QP6F-WV&sheets=1&codeline=0", problems);
-  EXPECT_FALSE(without.codeLine);
+  EXPECT_FALSE(without.choice.codeOnPages);
   EXPECT_EQ(traceOf(without).find(codeOf(without).value_or("?")), std::string::npos);
   EXPECT_TRUE(problems.empty());
 }
@@ -103,12 +105,14 @@ TEST(Fragment, ACodeAsksForItsRun) {
 TEST(Fragment, PressesDrawCodableSeeds) {
   std::vector<std::string> problems;
   Settings s = readFragment("category=3/2", problems);
+  EXPECT_FALSE(codeOf(s).has_value()) << "no seed drawn yet";
+  s.seeded = true;
   for (int i = 0; i < 50; ++i) {
-    s.seed = drawSeed();
-    ASSERT_LT(*s.seed, kRunCodeSeeds);
-    EXPECT_TRUE(codeOf(s).has_value()) << *s.seed;
+    s.choice.seed = drawSeed();
+    ASSERT_LT(s.choice.seed, kRunCodeSeeds);
+    EXPECT_TRUE(codeOf(s).has_value()) << s.choice.seed;
   }
-  s.seed = kRunCodeSeeds;
+  s.choice.seed = kRunCodeSeeds;
   EXPECT_FALSE(codeOf(s).has_value());
 }
 
@@ -118,7 +122,7 @@ TEST(SvgPrinter, PagesCarryEveryDrawingCall) {
   std::vector<std::string> problems;
   const Settings s = readFragment("category=3/2&seed=7&sheets=2&answers=1&key=1", problems);
   const std::string trace = traceOf(s);
-  SvgPrinter printer(s.paper->pageWidth, s.paper->pageHeight, {"f", 1000, 1160, 288});
+  SvgPrinter printer(s.choice.paper->pageWidth, s.choice.paper->pageHeight, {"f", 1000, 1160, 288});
   drawRun(s, printer);
   std::vector<std::string> tracePages;
   std::istringstream lines(trace);
@@ -143,12 +147,12 @@ TEST(SetRun, StepByStepDrawsTheRunTakenAtOnce) {
   std::vector<std::string> problems;
   const Settings s = readFragment("category=3/2-2q-k1&seed=7&sheets=3&rows=6&columns=4&key=1", problems);
   const FontMetrics font{"f", 1000, 1160, 288};
-  SvgPrinter atOnce(s.paper->pageWidth, s.paper->pageHeight, font);
+  SvgPrinter atOnce(s.choice.paper->pageWidth, s.choice.paper->pageHeight, font);
   drawRun(s, atOnce);
 
-  SvgPrinter svg(s.paper->pageWidth, s.paper->pageHeight, font);
+  SvgPrinter svg(s.choice.paper->pageWidth, s.choice.paper->pageHeight, font);
   std::ostringstream trace;
-  TracePrinter tracer(trace, s.paper->pageWidth, s.paper->pageHeight);
+  TracePrinter tracer(trace, s.choice.paper->pageWidth, s.choice.paper->pageHeight);
   TeePrinter tee(svg, tracer);
   SetRun run(s, tee);
   std::vector<SvgPage> pages;
@@ -175,7 +179,7 @@ TEST(SetRun, ARunDroppedInItsKeyAbortsTheKey) {
   const Settings s = readFragment("category=2-any&seed=3&sheets=2&key=1", problems);
   std::ostringstream trace;
   {
-    TracePrinter tracer(trace, s.paper->pageWidth, s.paper->pageHeight);
+    TracePrinter tracer(trace, s.choice.paper->pageWidth, s.choice.paper->pageHeight);
     SetRun run(s, tracer);
     for (int i = 0; i < 3; ++i) run.step();
     EXPECT_EQ(run.progress(), "解答 1 / 2 枚");
