@@ -1,8 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The hissan developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Wires the page's controls to the engine and hands its pages to the
-// browser. Every decision (the set, the layout, the drawing, the limits of
-// the boxes, which preset a grid is) is the engine's; this script only asks.
+// Wires the page's controls to the engine and hands the set's PDF (to
+// print and save) and its pages (to preview) to the browser. Every decision
+// (the set, the layout, the drawing, the limits of the boxes, which preset a
+// grid is, the PDF's name) is the engine's; this script only asks.
 'use strict';
 (async () => {
   // The engine compresses its PDFs' streams with pako, zlib's deflate.
