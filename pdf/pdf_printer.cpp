@@ -3,8 +3,8 @@
 #include "pdf/pdf_printer.h"
 
 #include <algorithm>
-#include <deque>
 #include <cmath>
+#include <deque>
 
 #include "pdf/prepared.h"
 #include "pdf/page_batch.h"

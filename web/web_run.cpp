@@ -206,6 +206,47 @@ std::int32_t SetRun::value() const { return run_.inKey() ? run_.sheets() + run_.
 
 std::int32_t SetRun::maximum() const { return key_ ? 2 * run_.sheets() : run_.sheets(); }
 
+PageRun::PageRun(const Settings& settings, Parts parts, FontMetrics font, pdf::Deflate deflate)
+    : pdf_({pdf::paperGeometry(*settings.choice.paper), pdf::PdfPrinter::Documents::OnePerRun, std::move(deflate),
+            nullptr},
+           [this](std::string_view bytes) { pdfBytes_.append(bytes); }),
+      svg_(settings.choice.paper->pageWidth, settings.choice.paper->pageHeight, std::move(font)),
+      tracer_(trace_, settings.choice.paper->pageWidth, settings.choice.paper->pageHeight),
+      tee_(printers(parts, pdf_, svg_, tracer_)),
+      run_(settings, tee_) {}
+
+std::vector<Printer*> PageRun::printers(Parts parts, Printer& pdf, Printer& svg, Printer& tracer) {
+  std::vector<Printer*> list{&pdf};
+  if (parts.pages) list.push_back(&svg);
+  if (parts.trace) list.push_back(&tracer);
+  return list;
+}
+
+void PageRun::step() {
+  run_.step();
+  if (run_.done()) pdf_.finish();
+}
+
+std::string PageRun::takePdf() {
+  std::string taken;
+  taken.swap(pdfBytes_);
+  return taken;
+}
+
+std::string pdfFileName(const Settings& settings) {
+  if (settings.choice.category == nullptr) return "hissan.pdf";
+  std::string name = "hissan_";
+  for (const char c : settings.choice.category->id) {
+    if (c == '/') name += "÷";
+    else if (c == '*') name += "＊";  // as the buttons write it: ＊÷Ⅰ
+    else if ((c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '-') name += c;
+    else name += '_';
+  }
+  if (const auto code = codeOf(settings)) name += "_" + *code;
+  else if (settings.seeded) name += "_seed" + std::to_string(settings.choice.seed);
+  return name + ".pdf";
+}
+
 void drawRun(const Settings& settings, Printer& printer,
              const std::function<bool(std::int32_t, std::int32_t)>& afterSheet) {
   AppState state = runState(settings.choice);

@@ -9,13 +9,17 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "pdf/pdf_printer.h"
 #include "printing/print_run.h"
 #include "printing/run_choice.h"
+#include "printing/trace.h"
 #include "web/svg_printer.h"
+#include "web/tee_printer.h"
 
 namespace hissan::web {
 
@@ -73,6 +77,49 @@ class SetRun {
   bool key_;
   bool done_;
 };
+
+// The run the page makes of `settings`: always its PDF, exactly the file
+// `hissan print --pdf` writes for the same settings (given the desktop's
+// compressor), growing a step at a time; when asked for, also the SVG pages
+// the preview shows and the desktop's trace of the same calls.
+class PageRun {
+ public:
+  struct Parts {
+    bool pages = false;  // the SVG pages, for the preview
+    bool trace = false;  // the trace, for the tests
+  };
+  PageRun(const Settings& settings, Parts parts, FontMetrics font, pdf::Deflate deflate);
+  PageRun(const PageRun&) = delete;
+  PageRun& operator=(const PageRun&) = delete;
+
+  const SetRun& run() const { return run_; }
+  bool done() const { return run_.done(); }
+  // The next step; the last one also ends the PDF. Throws as SetRun::step.
+  void step();
+  // The pages finished since they were last taken (none unless asked for).
+  std::vector<SvgPage> takePages() { return svg_.takePages(); }
+  // The PDF's bytes written since they were last taken: in order, they make
+  // the whole file once the run is done.
+  std::string takePdf();
+  // The trace of the calls so far (empty unless asked for).
+  std::string trace() const { return trace_.str(); }
+
+ private:
+  static std::vector<Printer*> printers(Parts parts, Printer& pdf, Printer& svg, Printer& tracer);
+
+  std::string pdfBytes_;
+  pdf::PdfPrinter pdf_;
+  SvgPrinter svg_;
+  std::ostringstream trace_;
+  TracePrinter tracer_;
+  TeePrinter tee_;
+  SetRun run_;  // last: dropped first, while its printers are still there
+};
+
+// The name the set's PDF is saved under: the category and the set's code
+// ("hissan_3÷2_7KQ2-M4XP-9RTA-BC.pdf"), or its seed when it has no code;
+// no character that a file system or a download refuses.
+std::string pdfFileName(const Settings& settings);
 
 // Draws the whole run of `settings` on `printer` at once (Button1Click, as
 // the command line does); afterSheet reports progress and may stop the run.

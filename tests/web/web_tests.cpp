@@ -5,9 +5,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <regex>
+#include <set>
 #include <sstream>
 
+#include "pdf/prepared.h"
+#include "pdf/true_type.h"
+#include "pdf/zlib_deflate.h"
 #include "printing/run_code.h"
 #include "printing/trace.h"
 #include "web/panel_json.h"
@@ -153,7 +158,7 @@ TEST(SetRun, StepByStepDrawsTheRunTakenAtOnce) {
   SvgPrinter svg(s.choice.paper->pageWidth, s.choice.paper->pageHeight, font);
   std::ostringstream trace;
   TracePrinter tracer(trace, s.choice.paper->pageWidth, s.choice.paper->pageHeight);
-  TeePrinter tee(svg, tracer);
+  TeePrinter tee({&svg, &tracer});
   SetRun run(s, tee);
   std::vector<SvgPage> pages;
   std::vector<std::string> progress;
@@ -187,6 +192,109 @@ TEST(SetRun, ARunDroppedInItsKeyAbortsTheKey) {
   }
   EXPECT_EQ(count(trace.str(), "\"op\":\"end\""), 2u);
   EXPECT_TRUE(trace.str().ends_with("{\"op\":\"abort\"}\n")) << trace.str().substr(trace.str().size() - 200);
+}
+
+// The page's PDF grows a step at a time into the file the run makes drawn
+// at once; the preview's pages and the trace are made only when asked for.
+TEST(PageRun, ItsPdfGrowsStepByStepIntoTheRunsFile) {
+  std::vector<std::string> problems;
+  const Settings s = readFragment("category=3/2&seed=7&sheets=3&key=1&paper=B5&codeline=1", problems);
+  std::string atOnce;
+  {
+    pdf::PdfPrinter printer({pdf::paperGeometry(*s.choice.paper), pdf::PdfPrinter::Documents::OnePerRun, pdf::zlibDeflate, nullptr},
+                            [&atOnce](std::string_view bytes) { atOnce.append(bytes); });
+    drawRun(s, printer);
+    printer.finish();
+  }
+  PageRun run(s, {}, {"f", 1000, 1160, 288}, pdf::zlibDeflate);
+  std::vector<std::size_t> grown;
+  std::string pieces;
+  while (!run.done()) {
+    run.step();
+    EXPECT_TRUE(run.takePages().empty());
+    pieces += run.takePdf();
+    grown.push_back(pieces.size());
+  }
+  EXPECT_EQ(pieces, atOnce);
+  EXPECT_TRUE(pieces.starts_with("%PDF-1.7") && pieces.ends_with("%%EOF\n"));
+  ASSERT_EQ(grown.size(), 6u);  // three sheets, then their key pages
+  EXPECT_TRUE(std::is_sorted(grown.begin(), grown.end()) && grown.front() > 0 && grown[4] < grown[5]) << grown[0];
+  EXPECT_TRUE(run.takePdf().empty());
+  EXPECT_TRUE(run.trace().empty());
+
+  PageRun shown(s, {.pages = true, .trace = true}, {"f", 1000, 1160, 288}, pdf::zlibDeflate);
+  std::size_t pages = 0;
+  std::string again;
+  while (!shown.done()) {
+    shown.step();
+    pages += shown.takePages().size();
+    again += shown.takePdf();
+  }
+  EXPECT_EQ(again, atOnce);
+  EXPECT_EQ(shown.trace(), traceOf(s));
+  EXPECT_EQ(pages, static_cast<std::size_t>(count(shown.trace(), "\"op\":\"begin\"") + count(shown.trace(), "newPage")));
+}
+
+// Every text in the sheets, the keys and the code lines of every category
+// is drawn from the sheets' face alone: the page has no other face.
+TEST(PageRun, EveryCharacterItDrawsIsInTheSheetsFace) {
+  struct Texts final : Printer, DrawingSurface {
+    std::int32_t pageWidth() override { return kPapers[kDefaultPaper].pageWidth; }
+    std::int32_t pageHeight() override { return kPapers[kDefaultPaper].pageHeight; }
+    void beginDoc(const DocumentTitle&) override {}
+    void newPage() override {}
+    void endDoc() override {}
+    void abortDoc() override {}
+    DrawingSurface& canvas() override { return *this; }
+    void setFont(const std::string&, std::int32_t) override {}
+    void textOut(std::int32_t, std::int32_t, const std::string& text) override {
+      for (char32_t c : pdf::decodeUtf8(text)) drawn.insert(c);
+    }
+    void stretchPicture(PictureSlot, PixelRect) override {}
+    void setPen(PenStyle, std::int32_t) override {}
+    void moveTo(std::int32_t, std::int32_t) override {}
+    void lineTo(std::int32_t, std::int32_t) override {}
+    std::set<char32_t> drawn;
+  } texts;
+  for (const Category& category : categories()) {
+    std::vector<std::string> problems;
+    const Settings s = readFragment("category=" + std::string(category.id) +
+                                        "&seed=7&sheets=2&answers=1&key=1&guesses=1&codeline=1", problems);
+    ASSERT_TRUE(problems.empty()) << category.id;
+    drawRun(s, texts);
+  }
+  const pdf::TrueTypeFace face{std::string(pdf::sheetFace())};
+  std::u32string missing;
+  for (char32_t c : texts.drawn) {
+    if (face.glyphFor(c) == 0) missing += c;
+  }
+  EXPECT_GT(texts.drawn.size(), 100u);
+  EXPECT_TRUE(missing.empty()) << missing.size() << " characters, the first U+" << std::hex
+                               << static_cast<std::uint32_t>(missing.empty() ? 0 : missing[0]);
+}
+
+// A saved PDF is named after the category and the set's code, in
+// characters every file system and download takes.
+TEST(PageRun, PdfFileNamesNameTheSet) {
+  const struct {
+    const char* fragment;
+    const char* name;
+  } cases[] = {
+      {"category=3/2&seed=7", "hissan_3÷2_"},
+      {"category=*/1&seed=7", "hissan_＊÷1_"},
+      {"category=*/*&seed=7&sheets=30", "hissan_＊÷＊_"},
+      {"category=3/2-2q-k1&seed=7", "hissan_3÷2-2q-k1_"},
+      {"category=2-any&seed=7", "hissan_2-any_"},
+  };
+  for (const auto& c : cases) {
+    std::vector<std::string> problems;
+    const Settings s = readFragment(c.fragment, problems);
+    EXPECT_EQ(pdfFileName(s), std::string(c.name) + codeOf(s).value_or("?") + ".pdf") << c.fragment;
+  }
+  std::vector<std::string> problems;
+  EXPECT_EQ(pdfFileName(readFragment("category=6/4&seed=18446744073709551615", problems)),
+            "hissan_6÷4_seed18446744073709551615.pdf");  // beyond the codes' seeds
+  EXPECT_EQ(pdfFileName(readFragment("", problems)), "hissan.pdf");
 }
 
 TEST(SvgPrinter, AnAbortedDocumentLeavesNoPage) {
