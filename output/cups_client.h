@@ -14,7 +14,7 @@
 #include <utility>
 #include <vector>
 
-#include "output/print_failure.h"
+#include "records/print_failure.h"
 
 typedef struct _http_s http_t;
 

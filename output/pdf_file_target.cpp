@@ -10,21 +10,16 @@ PdfFileTarget::PdfFileTarget(std::string path, const Paper& paper) : path_(std::
 
 PdfFileTarget::~PdfFileTarget() = default;
 
-std::optional<PrintFailure> PdfFileTarget::problem() const {
+std::optional<PrintFailure> PdfFileTarget::preflight() {
   if (auto why = CheckedFile::problem(path_)) {
     return PrintFailure{.kind = PrintFailure::Kind::FileUnusable, .subject = path_, .detail = *why};
   }
   return std::nullopt;
 }
 
-QString PdfFileTarget::preflight() {
-  const auto failure = problem();
-  return failure ? japaneseMessage(*failure) : QString();
-}
-
 Printer& PdfFileTarget::beginRun() {
   finishRun(false);
-  if (const auto failure = problem()) throw OutputError(*failure);
+  if (const auto failure = preflight()) throw OutputError(*failure);
   file_ = std::make_unique<CheckedFile>(path_);
   printer_ = std::make_unique<pdf::PdfPrinter>(
       pdf::PdfPrinter::Options{pdf::paperGeometry(paper_), pdf::PdfPrinter::Documents::OnePerRun, pdf::zlibDeflate,

@@ -8,7 +8,7 @@
 #include <optional>
 #include <string>
 
-#include "output/checked_file.h"
+#include "records/checked_file.h"
 #include "output/print_target.h"
 #include "pdf/pdf_printer.h"
 #include "pdf/system_faces.h"
@@ -21,8 +21,7 @@ class PdfFileTarget final : public PrintTarget {
   ~PdfFileTarget() override;
 
   // Why the file cannot be written, or nothing.
-  std::optional<PrintFailure> problem() const;
-  QString preflight() override;
+  std::optional<PrintFailure> preflight() override;
   // Throws OutputError when the file cannot be written.
   Printer& beginRun() override;
   void finishRun(bool completed) override;

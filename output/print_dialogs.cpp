@@ -277,7 +277,7 @@ bool QtPrintTarget::setup(QWidget* parent) {
   dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
   dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
   dialog.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
-  QWidget* keyTab = makeKeyOptionTab(answerKey_, codeLine_);  // the dialog takes it over
+  QWidget* keyTab = makeKeyOptionTab(answerKey_, codeOnPages_);  // the dialog takes it over
   dialog.setOptionTabs({keyTab});
   // The dialog only chooses where and how later presses print; its button
   // must not promise a print ("印刷(P)") that never comes.
@@ -286,7 +286,7 @@ bool QtPrintTarget::setup(QWidget* parent) {
   }
   if (dialog.exec() != QDialog::Accepted) return false;
   answerKey_ = keyOptionTicked(*keyTab);
-  if (const auto* codeBox = keyTab->findChild<QCheckBox*>(QStringLiteral("codeOption"))) codeLine_ = codeBox->isChecked();
+  if (const auto* codeBox = keyTab->findChild<QCheckBox*>(QStringLiteral("codeOption"))) codeOnPages_ = codeBox->isChecked();
   if (settings_->outputFormat() == QPrinter::PdfFormat) {
     replaceChosenPdf_ = true;  // the dialog asked before it let an existing file be chosen
     destination_.kind = PrintDestination::Kind::PdfFile;

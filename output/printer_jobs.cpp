@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "output/printer_jobs.h"
 
-#include "output/print_failure.h"
+#include "records/print_failure.h"
 #include "pdf/zlib_deflate.h"
 
 namespace hissan {

@@ -10,8 +10,8 @@
 #include <string_view>
 #include <utility>
 
-#include "output/checked_file.h"
 #include "pdf/zlib_deflate.h"
+#include "records/checked_file.h"
 
 namespace hissan {
 
@@ -73,12 +73,12 @@ pdf::PageGeometry pageGeometry(const QPageLayout& layout) {
 
 // ---- QtPrintTarget -----------------------------------------------------
 
-QtPrintTarget::QtPrintTarget(const TForm2& store, PrintDestination destination)
+QtPrintTarget::QtPrintTarget(const PictureStore& store, PrintDestination destination)
     : store_(store), destination_(std::move(destination)) {}
 
 QtPrintTarget::~QtPrintTarget() = default;
 
-std::optional<PrintFailure> QtPrintTarget::problem() {
+std::optional<PrintFailure> QtPrintTarget::preflight() {
   if (jobs_ || filePrinter_) return std::nullopt;
   try {
     if (destination_.kind == PrintDestination::Kind::PdfFile) {
@@ -97,11 +97,6 @@ std::optional<PrintFailure> QtPrintTarget::problem() {
     return e.failure();
   }
   return std::nullopt;
-}
-
-QString QtPrintTarget::preflight() {
-  const auto failure = problem();
-  return failure ? japaneseMessage(*failure) : QString();
 }
 
 bool QtPrintTarget::followSheets(SheetReached reached) {
@@ -170,7 +165,7 @@ Printer& QtPrintTarget::beginPrinterRun(SheetReached reached) {
 }
 
 Printer& QtPrintTarget::beginFileRun() {
-  if (const auto failure = problem()) throw OutputError(*failure);
+  if (const auto failure = preflight()) throw OutputError(*failure);
   const bool chosen = settings_ && settings_->outputFormat() == QPrinter::PdfFormat;
   const QPageLayout layout = chosen ? settings_->pageLayout() : pdfPageLayout(destination_.paper);
   file_ = std::make_unique<CheckedFile>(destination_.pdfPath.toStdString());

@@ -18,11 +18,12 @@
 #include <optional>
 #include <vector>
 
-#include "output/checked_file.h"
+#include "records/checked_file.h"
 #include "output/cups_client.h"
-#include "output/print_failure.h"
+#include "records/print_failure.h"
 #include "output/print_target.h"
 #include "output/printer_jobs.h"
+#include "output/qt_surface.h"
 #include "pdf/pdf_printer.h"
 #include "pdf/system_faces.h"
 #include "printing/paper.h"
@@ -30,7 +31,6 @@
 
 namespace hissan {
 
-class TForm2;
 
 // Where the sheets go.
 struct PrintDestination {
@@ -66,16 +66,14 @@ class QtPrintTarget : public DialogPrintTarget {
  public:
   // Asks the printing system nothing yet: a window starts at once even when
   // the scheduler hangs.
-  explicit QtPrintTarget(const TForm2& store, PrintDestination destination = {});
+  explicit QtPrintTarget(const PictureStore& store, PrintDestination destination = {});
   ~QtPrintTarget() override;
   QtPrintTarget(const QtPrintTarget&) = delete;
   QtPrintTarget& operator=(const QtPrintTarget&) = delete;
 
-  // What would stop a run now, asked of the printing system or the file
-  // system within bounded waits; nothing when a run can start.
-  std::optional<PrintFailure> problem();
-  QString preflight() override;
-  // Throws OutputError for what problem() reports.
+  // Asks the printing system or the file system.
+  std::optional<PrintFailure> preflight() override;
+  // Throws OutputError for what preflight() reports.
   Printer& beginRun() override;
   // A printer's sheets are handed over a few at a time, after they are drawn.
   bool followSheets(SheetReached reached) override;
@@ -86,7 +84,7 @@ class QtPrintTarget : public DialogPrintTarget {
   // setup and preview: in print_dialogs.cpp.
   void preview(QWidget* parent, const QString& title, const PreviewDraw& draw) override;
   bool answerKey() const override { return answerKey_; }
-  bool codeLine() const override { return codeLine_; }
+  bool codeOnPages() const override { return codeOnPages_; }
   const Paper* paper() const override;
   QString takeNotice() override;
 
@@ -111,7 +109,7 @@ class QtPrintTarget : public DialogPrintTarget {
   // What every printer starts with (600 dpi, grey, portrait).
   static void startSettings(QPrinter& printer);
 
-  const TForm2& store_;
+  const PictureStore& store_;
   PrintDestination destination_;
   std::unique_ptr<QPrinter> settings_;
   std::unique_ptr<CupsSession> cups_;
@@ -123,7 +121,7 @@ class QtPrintTarget : public DialogPrintTarget {
   std::unique_ptr<pdf::PdfPrinter> filePrinter_;
   SheetReached reached_;
   bool answerKey_ = false;  // the set-up dialog's 解答 tab, kept for the session
-  bool codeLine_ = false;   // and its code option
+  bool codeOnPages_ = false;  // and its code option
   // The PDF file chosen may be replaced until this program has written it:
   // the dialog asked about it, the command line named it. After that no run
   // replaces a file.

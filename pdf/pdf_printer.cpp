@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <deque>
 
 #include "pdf/prepared.h"
 #include "pdf/page_batch.h"
@@ -96,7 +97,7 @@ struct PdfPrinter::Document {
   PdfFile file;
   std::int32_t catalog = 0, pages = 0, info = 0, resources = 0;
   std::vector<std::int32_t> kids;
-  std::vector<FaceUse> faces;
+  std::deque<FaceUse> faces;  // references to them stay good as faces are added
   std::map<PictureSlot, std::int32_t> pictures;  // raster slot -> image
   std::map<PictureSlot, std::int32_t> forms;     // illustration slot -> form
   std::string title;

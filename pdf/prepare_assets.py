@@ -39,7 +39,9 @@ def sheet_face(tree):
     options.name_IDs = ["*"]  # the copyright and licence travel with the face
     options.notdef_outline = True
     options.drop_tables += ["GSUB", "GPOS", "GDEF", "BASE", "vhea", "vmtx", "DSIG"]
-    font = TTFont(SHEET_FONT)
+    # The face keeps its own date: a face stamped with the day it was
+    # subset would make the desktop and the page, built apart, differ.
+    font = TTFont(SHEET_FONT, recalcTimestamp=False)
     sub = subset.Subsetter(options)
     sub.populate(text=characters(tree, SHEET_SOURCES))
     sub.subset(font)

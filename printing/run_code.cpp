@@ -128,13 +128,6 @@ RunCodeReading unpacked(std::uint64_t bits) {
 
 }  // namespace
 
-bool operator==(const RunChoice& a, const RunChoice& b) {
-  const auto options = [](const SheetOptions& o) { return std::array{o.name, o.answers, o.guides, o.illustration}; };
-  return a.category == b.category && a.grid == b.grid && a.sheets == b.sheets &&
-         options(a.options) == options(b.options) && a.key == b.key && a.keyGuesses == b.keyGuesses &&
-         a.paper == b.paper && a.seed == b.seed;
-}
-
 std::optional<std::string> whyNotCodable(const RunChoice& s) {
   if (s.category == nullptr) return "a code needs a category (a problems file has none)";
   if (!categoryIndex(*s.category)) return "the category '" + std::string(s.category->id) + "' has no code";
@@ -199,6 +192,12 @@ RunCodeReading readRunCode(std::string_view text) {
     bits = bits * kBase + digits[i];
   }
   return unpacked(bits);
+}
+
+RunCodeReading readCodeFromSheet(std::string_view text) {
+  RunCodeReading reading = readRunCode(text);
+  if (auto* choice = std::get_if<RunChoice>(&reading)) choice->codeOnPages = true;
+  return reading;
 }
 
 std::uint64_t drawRunSeed(RandomSource& random) {

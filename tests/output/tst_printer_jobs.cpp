@@ -15,8 +15,8 @@
 
 #include "output/Unit2.h"
 #include "output/fonts.h"
-#include "output/print_failure.h"
 #include "output/printer_jobs.h"
+#include "records/print_failure.h"
 #include "output/qt_printer.h"
 #include "output/target_run.h"
 #include "printing/digit_drawing.h"
@@ -85,7 +85,7 @@ void drawRun(Printer& printer, int sheets, const std::function<void(int)>& after
 // target is: the run follows the sheets as they are handed over.
 class KeptJobsTarget final : public PrintTarget {
  public:
-  QString preflight() override { return {}; }
+  std::optional<PrintFailure> preflight() override { return std::nullopt; }
   bool followSheets(SheetReached reached) override {
     reached_ = std::move(reached);
     return true;
@@ -187,7 +187,7 @@ void TestPrinterJobs::runFollowsTheSheetsHandedOver() {
     state.sheetCount = 6;
     KeptJobsTarget target;
     PrintRun run;
-    run.key = true;
+    run.parts.key = true;
     std::vector<int> progress;
     run.afterSheet = [&](std::int32_t sheet, std::int32_t sheets) {
       [&] { QCOMPARE(sheets, 6); }();

@@ -345,7 +345,7 @@ void TestQtSurface::pdfRunIsOneFileWithAPagePerSheet() {
   QTemporaryDir dir;
   const QString path = dir.filePath(QStringLiteral("sheets.pdf"));
   QtPrintTarget target(store_, pdfAt(path));
-  QVERIFY(target.preflight().isEmpty());
+  QVERIFY(!target.preflight());
   Printer& printer = target.beginRun();
   // A4 at 600 dpi (kPrintResolution) less the margins of a printer.
   QVERIFY(printer.pageWidth() > 4600 && printer.pageWidth() < 4961);
@@ -414,11 +414,12 @@ void TestQtSurface::pdfPreflightRefusesAnUnwritablePath() {
   const QString paths[] = {dir.filePath(QStringLiteral("missing/sheets.pdf")), dir.path(), QString()};
   for (const QString& path : paths) {
     QtPrintTarget target(store_, pdfAt(path));
-    QVERIFY2(!target.preflight().isEmpty(), qPrintable(path));
+    const std::optional<PrintFailure> failure = target.preflight();
+    QVERIFY2(failure && failure->kind == PrintFailure::Kind::FileUnusable, qPrintable(path));
     QVERIFY_THROWS_EXCEPTION(PrintError, target.beginRun());
   }
   QtPrintTarget fine(store_, pdfAt(dir.filePath(QStringLiteral("ok.pdf"))));
-  QVERIFY(fine.preflight().isEmpty());
+  QVERIFY(!fine.preflight());
 }
 
 QTEST_MAIN(TestQtSurface)

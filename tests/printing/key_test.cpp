@@ -170,7 +170,7 @@ struct KeyRunOf {
   }
   void print(const SheetOptions& options, bool key) {
     PrintRun run;
-    run.key = key;
+    run.parts.key = key;
     Button1Click(*state, printer, options, run);
   }
   std::vector<DrawCall> keyDocument() const { return printer.documents().back(); }
@@ -247,7 +247,7 @@ TEST(AnswerKey, EndsWhereTheRunIsStopped) {
   // Stopped during the sheets: no key at all.
   KeyRunOf stopped(3, 4, 5, shapes());
   PrintRun run;
-  run.key = true;
+  run.parts.key = true;
   run.afterSheet = [](std::int32_t sheet, std::int32_t) { return sheet < 2; };
   Button1Click(*stopped.state, stopped.printer, kPlain, run);
   EXPECT_EQ(stopped.printer.documents().size(), 2u);
@@ -269,7 +269,7 @@ TEST(AnswerKey, SteppedRunIsTheRunTakenAtOnce) {
   whole.print(kPlain, true);
   KeyRunOf stepped(3, 4, 5, shapes());
   PrintRun run;
-  run.key = true;
+  run.parts.key = true;
   std::vector<std::string> steps;
   {
     SheetRun sheets(*stepped.state, stepped.printer, kPlain, run);
@@ -365,7 +365,7 @@ TEST(AnswerKey, SplitPagesTakeTheRowsInBands) {
 Page guessedPage(const std::vector<DivisionProblem>& set, bool guesses) {
   KeyRunOf run(1, 1, static_cast<std::int32_t>(set.size()), set);
   PrintRun r;
-  r.key = true;
+  r.parts.key = true;
   r.keyGuesses = guesses;
   Button1Click(*run.state, run.printer, kPlain, r);
   return pagesOf(run.keyDocument()).front();
@@ -462,7 +462,7 @@ TEST(AnswerKey, DrillKeysPutEveryGuessOverItsDigit) {
       run.state->rowsPerSheet = rows;
       run.state->columnsPerSheet = columns;
       PrintRun r;
-      r.key = true;
+      r.parts.key = true;
       r.keyGuesses = true;
       Button1Click(*run.state, run.printer, kPlain, r);
       std::int32_t slot = 1;

@@ -7,8 +7,10 @@
 // WebDriver, which needs no client library: its commands are plain JSON over
 // HTTP). No browser is downloaded.
 //
-// launch(engine) resolves to { name, open(url, options), close() }, or throws
-// when the engine cannot start. open() resolves to a page:
+// launch(engine, { downloads }) resolves to { name, open(url, options),
+// close() }, or throws when the engine cannot start; what a page downloads
+// lands in the folder `downloads` (when not given, a temporary one that
+// close() removes). open() resolves to a page:
 //   evaluate(fn, ...args)   fn's result, awaited, run in the page
 //   waitFor(fn, ...args)    until fn is truthy in the page (30 s at most)
 //   click(selector), rightClick(selector), type(selector, text)
@@ -21,25 +23,37 @@
 //                           follows a tap with; resolves to 'touch' or
 //                           'dispatched'
 //   setViewport(width, height), screenshot(file), close()
+//   closeTabs()             the addresses of the tabs or windows opened since
+//                           the page was, which are closed
 //   protocolErrors()        console errors and refused requests the engine's
 //                           protocol reported ([] where it reports none)
 import { spawn } from 'node:child_process';
 import fs from 'node:fs';
 import net from 'node:net';
+import os from 'node:os';
+import path from 'node:path';
 import { createRequire } from 'node:module';
 
 const puppeteer = createRequire(import.meta.url)('puppeteer-core');
 const TIMEOUT_MS = 30000;
 const MINIBROWSER = '/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser';
 
-export async function launch(engine) {
-  if (engine === 'chromium' || engine === 'firefox') return launchPuppeteer(engine);
-  if (engine === 'webkit') return launchWebKit();
-  throw new Error(`unknown engine ${engine}`);
+export async function launch(engine, { downloads = null } = {}) {
+  if (!['chromium', 'firefox', 'webkit'].includes(engine)) throw new Error(`unknown engine ${engine}`);
+  const folder = downloads || fs.mkdtempSync(path.join(os.tmpdir(), 'hissan-downloads-'));
+  const removeFolder = () => { if (!downloads) fs.rmSync(folder, { recursive: true, force: true, maxRetries: 3 }); };
+  try {
+    const browser = await (engine === 'webkit' ? launchWebKit(folder) : launchPuppeteer(engine, folder));
+    const close = browser.close;
+    return { ...browser, close: async () => { try { await close(); } finally { removeFolder(); } } };
+  } catch (e) {
+    removeFolder();
+    throw e;
+  }
 }
 
 // ---- chromium and firefox: puppeteer-core ----
-async function launchPuppeteer(engine) {
+async function launchPuppeteer(engine, downloads) {
   const browser = engine === 'chromium'
     ? await puppeteer.launch({
       executablePath: process.env.HISSAN_CHROMIUM || '/usr/bin/chromium',
@@ -50,12 +64,17 @@ async function launchPuppeteer(engine) {
       browser: 'firefox',
       executablePath: process.env.HISSAN_FIREFOX || '/usr/bin/firefox-esr',
       headless: true,
+      extraPrefsFirefox: { 'browser.download.folderList': 2, 'browser.download.dir': downloads },
     });
   return {
     name: engine,
     puppeteer: browser,
     async open(url, { width = 800, height = 700, touch = false } = {}) {
       const page = await browser.newPage();
+      if (engine === 'chromium') {
+        await (await page.createCDPSession()).send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: downloads });
+      }
+      const before = new Set(await browser.pages());
       const errors = [];
       // Only chromium emulates a touch screen (headless firefox-esr's
       // driver refuses touch actions: those are dispatched, below).
@@ -66,21 +85,33 @@ async function launchPuppeteer(engine) {
       }
       page.on('console', (m) => { if (m.type() === 'error') errors.push(m.text()); });
       page.on('pageerror', (e) => errors.push(String(e)));
+      // The file, its own data, and chromium's PDF viewer showing a PDF of the page's.
       page.on('request', (r) => {
-        if (!/^(file|data|blob):/.test(r.url())) errors.push('requested ' + r.url().slice(0, 100));
+        if (!/^(file|data|blob|chrome|chrome-extension):/.test(r.url())) errors.push('requested ' + r.url().slice(0, 100));
       });
       await page.goto(url);
-      return puppeteerPage(page, errors, touch && engine === 'chromium');
+      const closeTabs = async () => {
+        const opened = (await browser.pages()).filter((p) => p !== page && !before.has(p));
+        const urls = opened.map((p) => p.url());
+        for (const p of opened) await p.close();
+        // A tab behind another draws nothing, and a finger's or a click's
+        // input to it waits for it to.
+        if (opened.length) await page.bringToFront();
+        return urls;
+      };
+      return puppeteerPage(page, errors, touch && engine === 'chromium', closeTabs);
     },
     close: () => browser.close(),
   };
 }
 
-function puppeteerPage(page, errors, touchable) {
+function puppeteerPage(page, errors, touchable, closeTabs) {
   return {
     raw: page,
+    closeTabs,
     evaluate: (fn, ...args) => page.evaluate(fn, ...args),
-    waitFor: (fn, ...args) => page.waitForFunction(fn, { timeout: TIMEOUT_MS }, ...args),
+    // Polled by a timer: a page's animation frames stop while another tab is in front.
+    waitFor: (fn, ...args) => page.waitForFunction(fn, { timeout: TIMEOUT_MS, polling: 50 }, ...args),
     click: (selector) => page.click(selector),
     rightClick: (selector) => page.click(selector, { button: 'right' }),
     // As a person types over a box: click into it, select all, type.
@@ -127,11 +158,12 @@ function startXvfb() {
   });
 }
 
-async function launchWebKit() {
+// The MiniBrowser saves a download in its home folder: the folder given.
+async function launchWebKit(downloads) {
   const xvfb = await startXvfb();
   const port = await freePort();
   const driver = spawn(process.env.HISSAN_WEBKITDRIVER || 'WebKitWebDriver', ['--port=' + port],
-    { stdio: 'ignore', env: { ...process.env, DISPLAY: xvfb.display } });
+    { stdio: 'ignore', env: { ...process.env, DISPLAY: xvfb.display, HOME: downloads } });
   const stop = () => { driver.kill(); xvfb.process.kill(); };
   process.on('exit', stop);
   const base = `http://127.0.0.1:${port}`;
@@ -167,7 +199,7 @@ async function launchWebKit() {
     async open(url, { width = 800, height = 700 } = {}) {
       if (opened) throw new Error('webkit: one page at a time');
       opened = true;
-      const page = webkitPage(call, s, () => { opened = false; }, fingerIsTouch);
+      const page = webkitPage(call, s, () => { opened = false; }, fingerIsTouch, await call('GET', `${s}/window`));
       // A fresh document even when only the fragment differs from the
       // last, opened at its size.
       await call('POST', `${s}/url`, { url: 'about:blank' });
@@ -197,7 +229,7 @@ const fingerActions = (x, y, holdMs) => ({ type: 'pointer', id: 'finger', parame
   { type: 'pointerMove', x: Math.round(x), y: Math.round(y), origin: 'viewport' },
   { type: 'pointerDown', button: 0 }, { type: 'pause', duration: holdMs }, { type: 'pointerUp', button: 0 }] });
 
-function webkitPage(call, s, closed, fingerIsTouch) {
+function webkitPage(call, s, closed, fingerIsTouch, own) {
   // A function and its arguments, run in the page; a promise it returns is awaited.
   const evaluate = (fn, ...args) => call('POST', `${s}/execute/sync`, {
     script: `return (${fn}).apply(null, arguments);`, args,
@@ -252,6 +284,16 @@ function webkitPage(call, s, closed, fingerIsTouch) {
       fs.writeFileSync(file, Buffer.from(await call('GET', `${s}/screenshot`), 'base64'));
     },
     protocolErrors: () => [],
+    async closeTabs() {
+      const urls = [];
+      for (const handle of (await call('GET', `${s}/window/handles`)).filter((h) => h !== own)) {
+        await call('POST', `${s}/window`, { handle });
+        urls.push(await call('GET', `${s}/url`));
+        await call('DELETE', `${s}/window`);
+      }
+      await call('POST', `${s}/window`, { handle: own });
+      return urls;
+    },
     async close() { closed(); },
   };
 }

@@ -1,37 +1,108 @@
 // SPDX-FileCopyrightText: 2026 The hissan developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// What the page prints, in chromium (the one engine whose driver prints a
-// page to PDF: WebKitWebDriver has no print command): the desktop's pages,
-// one a sheet, the key after them, each looking like the desktop's PDF.
+// What chromium prints: the set's PDF, the desktop's very pages, one a
+// sheet, the key after them, pictures and all. Chromium with a window
+// (under Xvfb) prints without a dialog (--kiosk-printing) to a PDF file
+// (WebKitWebDriver has no print command: web_test.mjs checks what the page
+// hands each engine to print).
+// - The first press after opening the page, Ⅲ÷Ⅱ with one sheet, prints at
+//   once (the page once printed its own HTML, whose pictures had not loaded
+//   at the first press: a sheet without a digit).
+// - Then a set typed into the address, printed from the preview's 印刷: as
+//   many pages as the desktop's, the key after the sheets, each looking like
+//   the desktop's page; another seed's page is told apart.
+// Twice: served over http, where the page prints its PDF from a hidden
+// frame, and opened from a file, where chromium keeps such a frame apart
+// from the page and the PDF opens in the viewer, whose print button is
+// pressed.
 // Usage: node print_test.mjs HISSAN_HTML HISSAN_BINARY WORK_FOLDER
 // Exit 77 when chromium cannot start.
 import { execFileSync } from 'node:child_process';
 import fs from 'node:fs';
+import http from 'node:http';
 import path from 'node:path';
-import { launch } from './engines.mjs';
+import puppeteer from 'puppeteer-core';
 
 const [html, hissan, work] = process.argv.slice(2);
+const supportDir = path.join(path.dirname(new URL(import.meta.url).pathname), '..', 'support');
+const DPI = 100;
+const COARSE_LIMIT = 20;  // as the printers' pages are compared (queue_output.bash)
+const TIMEOUT_MS = 60000;
 let failures = 0;
 let passed = 0;
 const check = (ok, what, detail = '') => {
   if (ok) { passed++; return; }
   failures++;
-  console.log(`FAIL [print]: ${what}${detail ? ': ' + detail : ''}`);
+  console.log(`FAIL: ${what}${detail ? ': ' + detail : ''}`);
 };
-let browser;
-try {
-  browser = await launch('chromium');
-} catch (e) {
-  console.log(`SKIPPED: chromium cannot start (${String(e.message).split('\n')[0]})`);
-  process.exit(77);
+const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
+
+// The page served as it would be from a web server: the one file.
+const server = http.createServer((req, res) => {
+  res.writeHead(200, { 'content-type': 'text/html; charset=utf-8' });
+  res.end(fs.readFileSync(html));
+});
+await new Promise((r) => server.listen(0, '127.0.0.1', r));
+const addresses = { http: `http://127.0.0.1:${server.address().port}/hissan.html`, file: 'file://' + path.resolve(html) };
+
+// A chromium whose print goes straight to "Save as PDF" in `out`.
+function launch(engine, out) {
+  const profile = fs.mkdtempSync(path.join(work, 'profile-'));
+  fs.mkdirSync(path.join(profile, 'Default'));
+  const toPdf = { version: 2, recentDestinations: [{ id: 'Save as PDF', origin: 'local', account: '' }], selectedDestinationId: 'Save as PDF' };
+  fs.writeFileSync(path.join(profile, 'Default', 'Preferences'), JSON.stringify({
+    printing: { print_preview_sticky_settings: { appState: JSON.stringify(toPdf) } },
+    savefile: { default_directory: out },
+  }));
+  return puppeteer.launch({
+    executablePath: process.env.HISSAN_CHROMIUM || '/usr/bin/chromium',
+    headless: false,
+    userDataDir: profile,
+    args: ['--no-sandbox', '--disable-gpu', '--disable-dev-shm-usage', '--kiosk-printing', '--window-size=1000,800'],
+  });
 }
-async function open(fragment) {
-  const page = await browser.open('file://' + path.resolve(html) + '#' + fragment);
-  await page.waitFor(() => document.documentElement.dataset.ready === '1');
-  return page;
+
+// The next file printed into `out`, whole (its size settled), moved to
+// `name`; a PDF viewer's tab that opens meanwhile is printed from, as its
+// print button would. Resolves to { file, seconds, fromViewer },
+// file null when nothing was printed.
+async function nextPrint(browser, out, name, viewers) {
+  const startedAt = Date.now();
+  let fromViewer = false;
+  let last = null;
+  while (Date.now() - startedAt < TIMEOUT_MS) {
+    await sleep(250);
+    const viewer = browser.targets().find((t) => t.type() === 'page' && t.url().startsWith('blob:') && !viewers.has(t));
+    if (viewer) {
+      viewers.add(viewer);
+      fromViewer = true;
+      const tab = await viewer.page();
+      await tab.waitForFunction(() => document.readyState === 'complete');
+      await tab.evaluate(() => window.print());
+    }
+    const printed = fs.readdirSync(out).filter((f) => f.endsWith('.pdf'));
+    if (printed.length === 0) continue;
+    const file = path.join(out, printed[0]);
+    const size = fs.statSync(file).size;
+    if (size > 0 && last === size) {
+      fs.renameSync(file, path.join(work, name));
+      return { file: path.join(work, name), seconds: ((Date.now() - startedAt) / 1000).toFixed(1), fromViewer };
+    }
+    last = size;
+  }
+  return { file: null, seconds: ((Date.now() - startedAt) / 1000).toFixed(1), fromViewer };
 }
-// The command line's print for a fragment's settings.
-function desktopArgs(fragment) {
+
+const shell = (script, ...args) => execFileSync('bash', ['-c', script, 'bash', ...args], { stdio: ['ignore', 'pipe', 'pipe'] }).toString();
+const coarselyApart = (a, b) => Number(shell(`scratch="$3"; source "${supportDir}/queue_output.bash"; coarsely_apart "$1" "$2"`, a, b, work));
+const render = (pdf, prefix) => {
+  execFileSync('pdftoppm', ['-r', String(DPI), '-gray', '-png', pdf, prefix]);
+  return fs.readdirSync(path.dirname(prefix)).filter((f) => f.startsWith(path.basename(prefix) + '-')).sort()
+    .map((f) => path.join(path.dirname(prefix), f));
+};
+const images = (pdf) => execFileSync('pdfimages', ['-list', pdf]).toString().trim().split('\n').length - 2;
+// The command line's --pdf for a fragment's settings, into `out`.
+function desktopPdf(fragment, out) {
   const v = Object.fromEntries(new URLSearchParams(fragment));
   const args = ['print', v.category, '--seed', v.seed];
   for (const key of ['sheets', 'rows', 'columns']) if (v[key]) args.push('--' + key, v[key]);
@@ -39,61 +110,85 @@ function desktopArgs(fragment) {
     if (v[key] !== undefined) args.push((v[key] === '1' ? '--' : '--no-') + key);
   }
   if (v.codeline === '1') args.push('--code');
-  return { args, paper: v.paper || 'A4' };
+  execFileSync(hissan, [...args, '--pdf', out, '--paper', v.paper || 'A4'], { stdio: ['ignore', 'ignore', 'inherit'] });
+  return out;
+}
+// The printed file against the desktop's for the same set: as many pages,
+// each alike. Resolves to the pages' distances.
+function compare(what, printed, fragment, prefix) {
+  const desk = desktopPdf(fragment, path.join(work, `${prefix}-desk.pdf`));
+  const got = render(printed, path.join(work, `${prefix}-printed`));
+  const want = render(desk, path.join(work, `${prefix}-desk`));
+  check(got.length === want.length, `${what}: the printed file has the set's ${want.length} page(s)`, got.length);
+  const apart = want.map((w, i) => (got[i] ? coarselyApart(got[i], w) : Infinity));
+  check(apart.every((a) => a <= COARSE_LIMIT), `${what}: every printed page looks like the desktop's`, `${apart.join(' ')} coarse pixels apart`);
+  return { desk, got, apart };
 }
 
-// ---- printed: the desktop's pages, one a sheet, the key after them ----
-// The guides are left off: the two PDF writers split the dotted lines into
-// dashes differently, which at any resolution outweighs a changed digit.
-const pdfCases = ['category=3/2&seed=11&sheets=2&key=1&guides=0&codeline=1',
-  'category=5/4&seed=3&sheets=1&rows=3&columns=2&answers=1&guides=0&paper=B5'];
-const ppm = (pdf, prefix) => {
-  execFileSync('pdftoppm', ['-r', '75', '-gray', pdf, prefix]);
-  const pages = fs.readdirSync(work).filter((f) => f.startsWith(path.basename(prefix) + '-')).sort().map((f) => path.join(work, f));
-  for (const p of pages) execFileSync('convert', [p, '-blur', '0x1', p]);
-  return pages;
-};
-// Normalised root mean square difference of two renderings, blurred so that
-// the two renderers' antialiasing does not count.
-const difference = (a, b) => {
-  let out = '';
+// The set printed from the preview after the first press: the sheets on
+// B5, and sheets and key on A4.
+const RUNS = [
+  { engine: 'chromium', opened: 'http', then: 'category=5/4&seed=3&sheets=1&rows=3&columns=2&answers=1&guides=0&paper=B5' },
+  { engine: 'chromium', opened: 'file', then: 'category=3/2&seed=11&sheets=2&key=1&guides=0&codeline=1' },
+];
+let started = 0;
+for (const { engine, opened, then } of RUNS) {
+  const name = `${engine}-${opened}`;
+  const out = path.join(work, name);
+  fs.mkdirSync(out);
+  let browser;
   try {
-    out = execFileSync('compare', ['-metric', 'RMSE', a, b, 'null:'], { stdio: ['ignore', 'pipe', 'pipe'] }).toString();
-  } catch (e) { out = e.stderr.toString(); }
-  const m = /\(([\d.e-]+)\)/.exec(out);
-  return m ? Number(m[1]) : 1;
-};
-// The same page differs by 0.003 to 0.007 (the two renderers' antialiasing), another
-// seed's by 0.035 and more.
-const TOLERANCE = 0.015;
-for (const [n, fragment] of pdfCases.entries()) {
-  for (const f of fs.readdirSync(work)) if (/^(web|desk|other)/.test(f)) fs.rmSync(path.join(work, f));
-  const page = await open(fragment);
-  const webPdf = path.join(work, `web${n}.pdf`);
-  fs.writeFileSync(webPdf, await page.raw.pdf({ preferCSSPageSize: true, printBackground: false }));
-  await page.close();
-  const { args, paper } = desktopArgs(fragment);
-  const deskPdf = path.join(work, `desk${n}.pdf`);
-  execFileSync(hissan, [...args, '--pdf', deskPdf, '--paper', paper], { stdio: 'inherit' });
-  const web = ppm(webPdf, path.join(work, 'webp'));
-  const desk = ppm(deskPdf, path.join(work, 'deskp'));
-  check(web.length === desk.length && web.length > 0, `#${fragment} prints the desktop's ${desk.length} pages`, `${web.length}`);
-  for (let i = 0; i < Math.min(web.length, desk.length); ++i) {
-    const d = difference(web[i], desk[i]);
-    check(d < TOLERANCE, `page ${i + 1} of #${fragment} looks like the desktop's`, `RMSE ${d}`);
-    console.log(`page ${i + 1} of #${fragment}: RMSE ${d.toFixed(4)}`);
+    browser = await launch(engine, out);
+  } catch (e) {
+    console.log(`${name}: ${engine} cannot start (${e.message.split('\n')[0]})`);
+    continue;
   }
-  // The negative control: another seed's page is told apart.
-  const otherPdf = path.join(work, `other${n}.pdf`);
-  const otherArgs = [...args];
-  otherArgs[otherArgs.indexOf('--seed') + 1] = '999';
-  execFileSync(hissan, [...otherArgs, '--pdf', otherPdf, '--paper', paper], { stdio: 'inherit' });
-  const other = ppm(otherPdf, path.join(work, 'otherp'));
-  const d = difference(web[0], other[0]);
-  check(d >= TOLERANCE, `another seed's page is told apart from #${fragment}'s`, `RMSE ${d}`);
-  console.log(`negative control for #${fragment}: RMSE ${d.toFixed(4)}`);
-}
+  ++started;
+  const viewers = new Set();
+  const page = await browser.newPage();
+  await page.goto(addresses[opened]);
+  await page.waitForFunction(() => document.documentElement.dataset.ready === '1', { timeout: 30000 });
 
-await browser.close();
-console.log(`print: ${passed} passed, ${failures} failed`);
+  // ---- the first press prints the set's pictures ----
+  await page.click('button[data-category="3/2"]');
+  const first = await nextPrint(browser, out, `${name}-first.pdf`, viewers);
+  const fragment = await page.evaluate(() => location.hash.slice(1));
+  check(first.file !== null, `${name}: the first press printed`, `nothing after ${first.seconds} s`);
+  if (first.file) {
+    const { desk, apart } = compare(`${name}, the first press`, first.file, fragment, `${name}-first`);
+    const [got, want] = [images(first.file), images(desk)];
+    check(got >= want && want > 0, `${name}: the first printed sheet has its ${want} pictures`, `${got} images`);
+    console.log(`${name}: the first press printed ${first.seconds} s after it${first.fromViewer ? ' (from the viewer)' : ''}; ` +
+      `${got} image uses; ${apart.join(' ')} coarse pixels from the desktop's page`);
+  }
+
+  // ---- a set typed into the address, printed from the preview ----
+  // (The viewer's tab shut, the page's in front again: a tab behind
+  // another draws nothing, and a click waits for it to.)
+  for (const viewer of viewers) await (await viewer.page())?.close();
+  await page.bringToFront();
+  await page.evaluate((f) => { location.hash = f; }, then);
+  await page.waitForFunction((f) => !document.getElementById('preview').hidden && location.hash.includes(f) &&
+    !document.getElementById('preview-print').disabled, { timeout: 30000 }, then.slice(0, then.indexOf('&sheets')));
+  await page.click('#preview-print');
+  const second = await nextPrint(browser, out, `${name}-preview.pdf`, viewers);
+  const thenFragment = await page.evaluate(() => location.hash.slice(1));
+  await browser.close();
+  check(second.file !== null, `${name}: 印刷 in the preview printed`, `nothing after ${second.seconds} s`);
+  if (!second.file) continue;
+  const { got, apart } = compare(`${name}, 印刷 of #${then}`, second.file, thenFragment, `${name}-preview`);
+  // The control: another seed's first page is told apart by the same comparison.
+  const other = thenFragment.replace(/seed=\d+/, 'seed=999');
+  const [otherPage] = render(desktopPdf(other, path.join(work, `${name}-other.pdf`)), path.join(work, `${name}-other`));
+  const control = coarselyApart(got[0], otherPage);
+  check(control > COARSE_LIMIT, `${name}: another seed's page is told apart from the printed one`, `${control} coarse pixels`);
+  console.log(`${name}: 印刷 of #${then}: ${got.length} pages, ${apart.join(' ')} coarse pixels from the desktop's; ` +
+    `another seed's page ${control}`);
+}
+server.close();
+if (started === 0) {
+  console.log('SKIPPED: chromium cannot start');
+  process.exit(77);
+}
+console.log(`${passed} passed, ${failures} failed`);
 process.exit(failures ? 1 : 0);

@@ -8,7 +8,9 @@
 #                           (no browser downloaded); checks the page's fonts
 #   run.sh ENGINE HISSAN    web_test.mjs in chromium, firefox or webkit,
 #                           against the desktop program given
-#   run.sh print HISSAN     print_test.mjs: the page printed by chromium
+#   run.sh print HISSAN     print_test.mjs: the first press and the preview's
+#                           印刷 printed to a file by chromium (with a window,
+#                           under Xvfb) and firefox
 #   run.sh served           served_test.mjs: build/web/hissan/ from a
 #                           loopback web server, then offline, in chromium
 # Exit 77 (skipped) only when the engine cannot start.
@@ -33,6 +35,6 @@ hissan="${2:?usage: run.sh $what HISSAN}"
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 case "$what" in
-  print) node "$here/print_test.mjs" "$html" "$hissan" "$work" ;;
+  print) xvfb-run -a -s "-screen 0 1280x1024x24" node "$here/print_test.mjs" "$html" "$hissan" "$work" ;;
   *)     node "$here/web_test.mjs" "$what" "$html" "$hissan" "$work" ;;
 esac

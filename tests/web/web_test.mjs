@@ -4,11 +4,13 @@
 // webkit), the same tests in each: the page loads from file:// with no
 // error and no request, draws the desktop's exact drawing calls for seeded
 // addresses and run codes (made a step at a time), keeps its boxes and
-// presets in step, hands a press's pages to print, shows a long run's
-// progress and stops it at 中止, opens its menu on a right click and a long
-// press, answers a bad address or code in Japanese, shows four digits in its
-// boxes, and at iPad sizes fills the screen without scrolling with every
-// control a finger's size. Printing itself is print_test.mjs's.
+// presets in step, makes the desktop's very PDF and hands it to the browser
+// to print (never the page) and to save, shows a long run's progress and
+// stops it at 中止, opens its menu on a right click and a long press,
+// answers a bad address or code in Japanese, shows four digits in its
+// boxes, previews every page at an iPad's size, and at iPad sizes fills the
+// screen without scrolling with every control a finger's size. What the
+// browsers print of that PDF is print_test.mjs's.
 // Usage: node web_test.mjs ENGINE HISSAN_HTML HISSAN_BINARY WORK_FOLDER
 // Exit 77 when the engine cannot start. With HISSAN_WEB_SHOTS=FOLDER, also
 // writes screenshots of the page at a desktop's and an iPad's sizes there.
@@ -32,28 +34,36 @@ const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
 
 // The page as shipped, and a copy that records, before any of the page's
 // own scripts runs, what went wrong (console errors, exceptions, refused
-// requests: WebKitWebDriver reports none of these), stands in for the print
-// dialog (window.printed counts the calls) and asks for the runs' traces
-// (window.hissanTraceRuns; ?trace=0 leaves them off).
+// requests: WebKitWebDriver reports none of these), counts the page's own
+// window.print() (never called: the page prints its PDF, not itself), keeps
+// every blob: address the page makes with its blob (to read what it hands
+// to the browser) and asks for the runs' traces (window.hissanTraceRuns;
+// ?trace=0 leaves them off).
 const PROBE = `<script>
-window.hissanProbe = { errors: [], refused: [] };
+window.hissanProbe = { errors: [], refused: [], blobs: new Map() };
 window.hissanTraceRuns = !/[?&]trace=0/.test(location.search);
-window.printed = 0;
-window.print = () => { window.printed++; };
+window.htmlPrints = 0;
+window.print = () => { window.htmlPrints++; };
+{ const create = URL.createObjectURL;
+  URL.createObjectURL = (blob) => { const url = create(blob); hissanProbe.blobs.set(url, blob); return url; }; }
 { const error = console.error.bind(console);
   console.error = (...a) => { hissanProbe.errors.push(a.map(String).join(' ')); error(...a); }; }
 addEventListener('error', (e) => hissanProbe.errors.push(String(e.message)));
 addEventListener('unhandledrejection', (e) => hissanProbe.errors.push('unhandled rejection: ' + e.reason));
 document.addEventListener('securitypolicyviolation', (e) => hissanProbe.refused.push(e.blockedURI + ' (' + e.violatedDirective + ')'));
+hissanProbe.framesLoaded = 0;
+document.addEventListener('load', (e) => { if (e.target instanceof HTMLIFrameElement) hissanProbe.framesLoaded++; }, true);
 </script>`;
 const shipped = fs.readFileSync(html, 'utf8');
 const probeFile = path.join(work, `probe-${engine}.html`);
 fs.writeFileSync(probeFile, shipped.replace('<meta charset="utf-8">', '<meta charset="utf-8">' + PROBE));
 const probeUrl = 'file://' + probeFile;
+const downloads = path.join(work, `downloads-${engine}`);
+fs.mkdirSync(downloads, { recursive: true });
 
 let browser;
 try {
-  browser = await launch(engine);
+  browser = await launch(engine, { downloads });
 } catch (e) {
   console.log(`SKIPPED: ${engine} cannot start (${String(e.message).split('\n')[0]})`);
   process.exit(77);
@@ -66,10 +76,12 @@ async function open(fragment = '', { traced = true, width = 800, height = 700, t
   return page;
 }
 // What the page did wrong, and anything it loaded: nothing but the file.
+// The tabs its presses opened (a PDF in the viewer) are shut.
 async function close(page) {
   problems.push(...await page.evaluate(() => [...window.hissanProbe.errors,
     ...window.hissanProbe.refused.map((r) => 'refused ' + r),
     ...performance.getEntriesByType('resource').map((e) => 'loaded ' + e.name)]), ...page.protocolErrors());
+  await page.closeTabs();
   await page.close();
 }
 
@@ -90,9 +102,42 @@ function traceOf(args, paper) {
   return fs.readFileSync(out, 'utf8');
 }
 const desktopTrace = (fragment) => { const { args, paper } = desktopArgs(fragment); return traceOf(args, paper); };
+// The command line's --pdf for a fragment's settings: the file's bytes.
+function desktopPdf(fragment, out = path.join(work, `desktop-${engine}.pdf`)) {
+  const { args, paper } = desktopArgs(fragment);
+  execFileSync(hissan, [...args, '--pdf', out, '--paper', paper], { stdio: ['ignore', 'ignore', 'inherit'] });
+  return fs.readFileSync(out);
+}
+const pdfPages = (pdf) => Number((/Pages:\s+(\d+)/.exec(execFileSync('pdfinfo', ['-'], { input: pdf }).toString()) || [])[1]);
 const hash = (page) => page.evaluate(() => location.hash.slice(1));
 const pageCount = (page) => page.evaluate(() => window.hissan.pageCount());
-const printed = (page) => page.evaluate(() => window.printed);
+const printed = (page) => page.evaluate(() => window.hissan.printed);
+// A blob's bytes, from the page (base64 crosses every driver quickly): the
+// PDF of the set shown, window.hissan.pdf(), or what a blob: address the
+// page made holds.
+const bytesOf = async (page, url = null) => Buffer.from(await page.evaluate(async (u) => {
+  const blob = u ? window.hissanProbe.blobs.get(u) : new Blob([await window.hissan.pdf() || new Uint8Array()]);
+  const bytes = new Uint8Array(blob ? await blob.arrayBuffer() : 0);
+  let text = '';
+  for (let i = 0; i < bytes.length; i += 0x8000) text += String.fromCharCode(...bytes.subarray(i, i + 0x8000));
+  return btoa(text);
+}, url), 'base64');
+// What the page handed the browser to print, once it has (the N-th
+// time): [['frame' or 'tab', its address]]. Where it prints from a hidden
+// frame, it does so when the frame has loaded, and opens a tab instead
+// where the frame is kept apart; the tabs are shut, so that the page is in
+// front again.
+async function handedOver(page, n = 1) {
+  await page.waitFor((k) => window.hissan.printed === k &&
+    (window.hissanProbe.framesLoaded >= k || document.querySelector('iframe.print') === null), n);
+  const frames = await page.evaluate(() => [...document.querySelectorAll('iframe.print')].map((f) => f.src));
+  const tabs = [];
+  for (let i = 0; i < 100 && frames.length + tabs.length === 0; ++i) {
+    await sleep(100);
+    tabs.push(...await page.closeTabs());
+  }
+  return [...frames.map((url) => ['frame', url]), ...tabs.map((url) => ['tab', url])];
+}
 const centre = (page, selector) => page.evaluate((s) => {
   const r = document.querySelector(s).getBoundingClientRect();
   return [r.x + r.width / 2, r.y + r.height / 2];
@@ -149,7 +194,9 @@ const TRACE_CASES = [
       `${trace.split('\n').length} lines`);
     check(await page.evaluate(() => document.getElementById('code').value) === code && await printed(page) === 0,
       `#code=${code} shows the set and its code without printing`);
-    // The code line's runs of spaces are drawn, not closed up as SVG would.
+    // The code line's runs of spaces are drawn, not closed up as SVG would
+    // (in the pages near the view, which the preview draws a moment later).
+    await page.waitFor(() => document.querySelector('#pages svg.page text') !== null);
     const lines = await page.evaluate(() => [...document.querySelectorAll('#pages text')]
       .filter((t) => t.textContent.includes('  ')).map((t) => [t.textContent, t.getNumberOfChars()]));
     check(lines.length > 0 && lines.every(([text, drawn]) => drawn === text.length), `#code=${code}'s code lines keep their spaces`,
@@ -158,7 +205,7 @@ const TRACE_CASES = [
   await close(page);
 }
 
-// ---- boxes and presets in step, as in the window; a press hands its pages to print ----
+// ---- boxes and presets in step, as in the window; a press prints the set's PDF ----
 {
   const page = await open();
   const preset = () => page.evaluate(() => document.querySelector('input[name=preset]:checked').value);
@@ -193,7 +240,7 @@ const TRACE_CASES = [
   check(fits.value === '1000' && fits.text <= fits.room && fits.scroll <= fits.client, 'the 枚 box shows 1000 whole',
     JSON.stringify(fits));
 
-  // A press makes the set of the boxes and hands its pages to print; with
+  // A press makes the set of the boxes and hands its PDF to print; with
   // 用紙に番号を印刷する ticked, its code at the foot of every page.
   await type('rows', '3');
   await type('columns', '2');
@@ -202,9 +249,12 @@ const TRACE_CASES = [
   await page.click('#codeline');
   await page.click('#settings-close');
   await page.click('button[data-category="2-any"]');
-  await page.waitFor(() => window.printed === 1);
+  await handedOver(page);
   const fragment = await hash(page);
-  check(await pageCount(page) === 3, 'a press of 3 sheets lays out 3 pages');
+  check(await page.evaluate(() => window.htmlPrints) === 0, 'a press never prints the page itself');
+  const pressed = await bytesOf(page);
+  check(pressed.equals(desktopPdf(fragment)) && pdfPages(pressed) === 3,
+    'a press of 3 sheets prints the desktop\'s 3-page PDF of its set', fragment);
   check(/category=2-any&seed=\d+&sheets=3&rows=3&columns=2.*&codeline=1$/.test(fragment), 'a press writes its set into the address', fragment);
   const trace = await page.evaluate(() => window.hissan.trace());
   check(trace === desktopTrace(fragment), 'the pressed set is the desktop\'s for its address');
@@ -224,21 +274,28 @@ const TRACE_CASES = [
     value: document.getElementById('progress-bar').value,
     max: document.getElementById('progress-bar').max,
   }));
-  await page.evaluate(() => { document.querySelector('input.box[data-key=sheets]').value = '1000'; });
+  // 1000 sheets as dense as they come, so that the run lasts while the
+  // page is looked at, in the fastest engine too (firefox-esr makes 1000
+  // of 10 x 8 in about 2.5 s).
+  await page.evaluate(() => {
+    for (const [key, value] of [['sheets', '1000'], ['rows', '12'], ['columns', '15']]) {
+      document.querySelector(`input.box[data-key=${key}]`).value = value;
+    }
+  });
   await page.click('button[data-category="2-any"]');
   await page.waitFor(() => !document.getElementById('progress').hidden);
   // Each look is answered between steps: the run goes on and the page is free.
   const seen = [];
   for (let i = 0; i < 3; ++i) {
     seen.push(await progress());
-    await sleep(400);
+    await sleep(250);
   }
   check(seen.every((p) => p.shown && p.max === 1000 && p.text === `${p.value} / 1000 枚`) &&
     seen[0].value < seen[1].value && seen[1].value < seen[2].value && seen[2].value < 1000,
   'a 1000-sheet run shows its sheets counted while the page answers', JSON.stringify(seen));
   await page.click('#stop');
   const stopped = await page.evaluate(() => ({
-    printed: window.printed, pages: window.hissan.pageCount(), progress: !document.getElementById('progress').hidden,
+    printed: window.hissan.printed, pages: window.hissan.pageCount(), progress: !document.getElementById('progress').hidden,
     message: document.getElementById('message').textContent }));
   await sleep(300);
   const later = await pageCount(page);
@@ -247,8 +304,9 @@ const TRACE_CASES = [
   // The next press makes its set whole.
   await page.evaluate(() => { document.querySelector('input.box[data-key=sheets]').value = '2'; });
   await page.click('button[data-category="3/2"]');
-  await page.waitFor(() => window.printed === 1);
-  check(await pageCount(page) === 2, 'a press after 中止 prints its 2 sheets');
+  await handedOver(page);
+  const sheets = pdfPages(await bytesOf(page));
+  check(sheets === 2, 'a press after 中止 prints its 2 sheets', sheets);
   await close(page);
 }
 
@@ -257,8 +315,8 @@ const TRACE_CASES = [
   const page = await open();
   await page.rightClick('button[data-category="3/2"]');
   const items = (await menuItems(page)).map((i) => i.text);
-  check(items[0] === 'プレビュー' && items.includes('3けた÷2けた、商が1けた、9からたてる') && items.length === 9,
-    'the right-click menu of Ⅲ÷Ⅱ offers プレビュー and its 8 drills', items.join('|'));
+  check(items[0] === 'プレビュー' && items[1] === 'PDFで保存' && items.includes('3けた÷2けた、商が1けた、9からたてる') &&
+    items.length === 10, 'the right-click menu of Ⅲ÷Ⅱ offers プレビュー, PDFで保存 and its 8 drills', items.join('|'));
   await page.click('#menu button');  // プレビュー
   await page.waitFor(() => window.hissan.pageCount() === 1 && !document.getElementById('preview').hidden);
   check(await printed(page) === 0, 'プレビュー shows the pages without printing');
@@ -277,7 +335,7 @@ const TRACE_CASES = [
   await page.type('#code-input', '2222 36rn 3v6n ka');
   await page.click('#code-form button');
   await page.waitFor(() => window.hissan.pageCount() === 7);
-  check(await page.evaluate(() => !document.getElementById('preview').hidden && window.printed === 0),
+  check(await page.evaluate(() => !document.getElementById('preview').hidden && window.hissan.printed === 0),
     'a typed code shows its 7 sheets in the preview');
   // So does a code typed into the address bar while the page is open.
   await page.evaluate(() => { location.hash = 'code=2222-8V9F-QP6F-WV&key=0'; });
@@ -297,19 +355,150 @@ const TRACE_CASES = [
   await close(page);
 }
 
+// ---- the PDF the page prints and saves: the desktop's `--pdf` file, byte for byte ----
+// Every paper, the key with and without guesses, the code line, one sheet
+// and many; read through window.hissan.pdf(), the very bytes that 印刷 and
+// PDFで保存 hand over (below), in every engine: equal to the desktop's, so
+// equal to one another. Besides the bytes: qpdf finds the file sound, every
+// font is embedded, each picture is one object drawn at every use, and the
+// pages render as the desktop's, by the comparison that tells a digit moved
+// by one step (coarsely_apart, tests/support/queue_output.bash).
+const PDF_CASES = [
+  'category=3/2&seed=11&sheets=3&key=1&codeline=1',
+  'category=5/4&seed=3&sheets=1&rows=3&columns=2&answers=1&paper=B5',
+  'category=3/2-2q-k1&seed=5&sheets=2&rows=6&columns=4&key=1&guesses=1&paper=B4',
+  'category=mix&seed=8&sheets=2&name=0&illustration=0&answers=1&paper=A3',
+  'category=*/1&seed=9&sheets=2&rows=10&columns=8&key=1&guides=0&paper=Letter',
+];
+const DPI = 100;
+const COARSE_LIMIT = 20;  // pixels of a half-size page that may differ, as for the printers' pages
+const supportDir = path.join(path.dirname(new URL(import.meta.url).pathname), '..', 'support');
+const shell = (script, ...args) => execFileSync('bash', ['-c', script, 'bash', ...args], { stdio: ['ignore', 'pipe', 'pipe'] }).toString();
+const coarselyApart = (a, b) => Number(shell(`scratch="$3"; source "${supportDir}/queue_output.bash"; coarsely_apart "$1" "$2"`, a, b, work));
+const render = (pdf, prefix) => {
+  for (const f of fs.readdirSync(work)) if (f.startsWith(path.basename(prefix) + '-')) fs.rmSync(path.join(work, f));
+  execFileSync('pdftoppm', ['-r', String(DPI), '-gray', '-png', pdf, prefix]);
+  return fs.readdirSync(work).filter((f) => f.startsWith(path.basename(prefix) + '-')).sort().map((f) => path.join(work, f));
+};
+// The pictures drawn as images (digits, signs, the name box), by slot.
+const RASTER = (slot) => (slot >= 11 && slot <= 20) || (slot >= 31 && slot <= 35) || (slot >= 41 && slot <= 43);
+const tracePictures = (trace) => trace.split('\n').filter((l) => l.includes('"op":"picture"')).map((l) => JSON.parse(l));
+// movedDigit(TRACE, PAGES): the rendered page of the key's first answer
+// (its file, and its number from 1) with the answer's last digit moved one
+// digit step to the right, where nothing is drawn.
+function movedDigit(trace, pages) {
+  let page = 0;
+  let inKey = false;
+  const pictures = [];
+  for (const line of trace.split('\n').filter(Boolean).map((l) => JSON.parse(l))) {
+    if (line.op === 'begin' || line.op === 'newPage') ++page;
+    if (line.op === 'begin') inKey = line.title.includes('解答');
+    if (inKey && line.op === 'picture') pictures.push({ ...line, page });
+  }
+  const row = pictures.filter((p) => p.page === pictures[0].page && p.top === pictures[0].top);
+  const [before, d] = row.slice(-2);
+  const at = (v) => Math.round((v + 100) * DPI / 600);  // the printable area starts 1/6 inch in
+  const x = at(d.left), y = at(d.top), w = at(d.right) - x + 1, h = at(d.bottom) - y + 1;
+  const step = Math.round((d.left - before.left) * DPI / 600);
+  const out = path.join(work, `moved-${engine}.png`);
+  execFileSync('convert', [pages[d.page - 1], '(', '+clone', '-crop', `${w}x${h}+${x}+${y}`, '+repage', ')',
+    '-geometry', `+${x + step}+${y}`, '-composite', '-fill', 'white', '-draw', `rectangle ${x},${y} ${x + step - 1},${y + h - 1}`, out]);
+  return { file: out, page: d.page };
+}
+{
+  const page = await open(PDF_CASES[0]);
+  for (const [n, fragment] of PDF_CASES.entries()) {
+    if (n > 0) await goTo(page, fragment);
+    const web = await bytesOf(page);
+    const webPdf = path.join(work, `web-${engine}-${n}.pdf`);
+    fs.writeFileSync(webPdf, web);
+    const trace = await page.evaluate(() => window.hissan.trace());
+    const deskPdf = path.join(work, `desk-${engine}-${n}.pdf`);
+    const desk = desktopPdf(fragment, deskPdf);
+    check(web.length > 0 && web.equals(desk), `#${fragment}: the page's PDF is the desktop's, byte for byte`,
+      `${web.length} bytes vs ${desk.length}`);
+    let qpdf = '';
+    try { qpdf = execFileSync('qpdf', ['--check', webPdf], { stdio: ['ignore', 'pipe', 'pipe'] }).toString(); } catch (e) { qpdf = 'failed ' + e.stdout; }
+    check(/No syntax or stream encoding errors/.test(qpdf) && !/WARNING|failed/.test(qpdf), `#${fragment}: qpdf --check`, qpdf.slice(-200));
+    // pdffonts: name, type, encoding, then emb sub uni, object, generation.
+    const fonts = execFileSync('pdffonts', [webPdf]).toString().trim().split('\n').slice(2);
+    check(fonts.length > 0 && fonts.every((f) => /\s+yes\s+(yes|no)\s+(yes|no)\s+\d+\s+\d+$/.test(f)),
+      `#${fragment}: every font is embedded`, fonts.join(' | '));
+    // pdfimages lists every use of an image: the uses are the trace's
+    // pictures, the objects as many as the distinct pictures.
+    const uses = execFileSync('pdfimages', ['-list', webPdf]).toString().trim().split('\n').slice(2).map((l) => l.trim().split(/\s+/));
+    const raster = tracePictures(trace).filter((p) => RASTER(Number(p.picture.replace('Image', ''))));
+    const objects = new Set(uses.map((u) => u[10]));  // page num type ... interp object ID ...
+    const pictures = new Set(raster.map((p) => p.picture));
+    check(uses.length === raster.length && objects.size === pictures.size && objects.size > 0,
+      `#${fragment}: each picture is one object, drawn at every use`,
+      `${uses.length} uses of ${objects.size} objects; the trace: ${raster.length} of ${pictures.size}`);
+    const webPages = render(webPdf, path.join(work, `webp-${engine}`));
+    const deskPages = render(deskPdf, path.join(work, `deskp-${engine}`));
+    check(webPages.length === deskPages.length && webPages.length > 0, `#${fragment}: the desktop's ${deskPages.length} pages`, webPages.length);
+    const apart = webPages.map((p, i) => coarselyApart(p, deskPages[i]));
+    check(apart.every((a) => a <= COARSE_LIMIT), `#${fragment}: every page renders as the desktop's`, apart.join(' '));
+    if (n === 0) {  // it has a key
+      // The control: the same comparison tells a digit moved by one step.
+      const moved = movedDigit(trace, deskPages);
+      const a = coarselyApart(moved.file, webPages[moved.page - 1]);
+      check(a > COARSE_LIMIT, `a key page with a digit moved one step is told apart (${a} pixels)`);
+      console.log(`[${engine}] #${fragment}: pages ${apart.join(' ')} coarse pixels apart; a moved digit ${a}`);
+    }
+  }
+  await close(page);
+}
+
+// ---- PDFで保存 and 印刷: the same file, saved under the category and the set's code, handed to print ----
+// How the page hands the PDF to each engine's printing, opened from a file:
+// chromium keeps the PDF's frame apart from the page, and WebKit's frame
+// never says when its PDF is ready, so both show it in the viewer in a tab
+// of its own; firefox prints it from a hidden frame. (WebKitWebDriver has no
+// print command: what reaches paper from a tab or a frame is print_test's,
+// in chromium and firefox.)
+const HANDED = { chromium: 'tab', firefox: 'frame', webkit: 'tab' };
+{
+  const page = await open('category=*/1&seed=9&sheets=2&key=1&codeline=1');
+  await page.click('#preview-save');
+  const code = await page.evaluate(() => document.getElementById('code').value);
+  const name = `hissan_＊÷1_${code}.pdf`;
+  const file = path.join(downloads, name);
+  let saved = Buffer.alloc(0);
+  for (let i = 0; i < 100; ++i) {
+    await sleep(100);
+    // Whole once two looks agree (an engine writes the file as it goes).
+    const now = fs.existsSync(file) ? fs.readFileSync(file) : Buffer.alloc(0);
+    if (now.length > 0 && now.equals(saved)) break;
+    saved = now;
+  }
+  const pdf = await bytesOf(page);
+  check(saved.length > 0 && saved.equals(pdf) && pdf.equals(desktopPdf(await hash(page))),
+    `PDFで保存 saves the set's PDF, the desktop's, as ${name}`, fs.readdirSync(downloads).join(' '));
+  await page.closeTabs();  // firefox shows a saved PDF in a tab of its own
+
+  // 印刷 in the preview hands the same PDF to the browser, never the page.
+  await page.click('#preview-print');
+  const handed = await handedOver(page);
+  check(await page.evaluate(() => window.htmlPrints) === 0, '印刷 in the preview never prints the page itself');
+  const [how, url] = handed.length === 1 ? handed[0] : ['', ''];
+  check(how === HANDED[engine] && url.startsWith('blob:') && (await bytesOf(page, url)).equals(pdf),
+    `印刷 hands the set's PDF to the browser in a ${HANDED[engine]}`, JSON.stringify(handed));
+  await close(page);
+}
+
 // ---- an iPad's screen: the panel fills it, a finger reaches every control ----
 // Every control answers a finger anywhere in a TOUCH_PX square about its
 // middle (a box through its label, an option anywhere on its line, the
 // preset list as a whole: a finger on it opens the presets' menu).
 const CONTROLS = '#panel button, #panel input.box, #panel label.tick, #panel fieldset.presets';
-const reach = (page) => page.evaluate((selector, size) => {
+const reach = (page, selector) => page.evaluate((s, size) => {
   const answers = (el, x, y) => {
     const t = document.elementFromPoint(x, y);
     return t !== null && (t === el || el.contains(t) || t.control === el);
   };
   const short = [];
   let smallest = Infinity;
-  for (const el of document.querySelectorAll(selector)) {
+  for (const el of document.querySelectorAll(s)) {
     const r = el.getBoundingClientRect();
     const [x, y] = [r.x + r.width / 2, r.y + r.height / 2];
     // The widest square about the middle whose every edge pixel answers
@@ -321,7 +510,7 @@ const reach = (page) => page.evaluate((selector, size) => {
     if (2 * half + 1 < size) short.push(`${el.dataset.category || el.dataset.key || el.className || el.id} ${2 * half + 1} px`);
   }
   return { smallest, short };
-}, CONTROLS, TOUCH_PX);
+}, selector, TOUCH_PX);
 for (const [width, height] of TABLETS) {
   const size = `${width} × ${height}`;
   const page = await open('', { width, height, touch: true });
@@ -334,7 +523,7 @@ for (const [width, height] of TABLETS) {
   // The window is 551 × 545: scaled at least 1.4 times, its shape kept.
   check(!shown.scrolls && shown.width >= 1.4 * 551 && Math.abs(shown.width / shown.height - 551 / 545) < 0.005,
     `at ${size} the panel fills the screen without scrolling`, JSON.stringify(shown));
-  const touch = await reach(page);
+  const touch = await reach(page, CONTROLS);
   check(touch.short.length === 0, `at ${size} a finger reaches every control in a ${TOUCH_PX} px square`, touch.short.join(', '));
   console.log(`[${engine}] at ${size}: panel ${shown.width.toFixed(0)} × ${shown.height.toFixed(0)} px; ` +
     `every control answers in a square of ${touch.smallest} px or more`);
@@ -356,12 +545,12 @@ for (const [width, height] of TABLETS) {
   // A long press on a button opens its menu, rows a finger's size, and prints nothing; a tap then presses.
   const pressHow = await page.touch(...await centre(page, 'button[data-category="2/2"]'), 900);
   const items = await menuItems(page);
-  check(items.length === 4 && items[0].text === 'プレビュー' && items.every((i) => i.height >= TOUCH_PX),
+  check(items.length === 5 && items[0].text === 'プレビュー' && items[1].text === 'PDFで保存' && items.every((i) => i.height >= TOUCH_PX),
     `at ${size} a long press on Ⅱ÷Ⅱ opens its menu with rows of ${TOUCH_PX} px (${pressHow})`, JSON.stringify(items));
   check(await printed(page) === 0, `at ${size} a long press does not print`);
   await page.touch(...await centre(page, 'button[data-category="mix"]'), 120);
-  await page.waitFor(() => window.printed === 1);
-  check(await pageCount(page) === 1, `at ${size} a tap after a long press presses the button`);
+  await handedOver(page);
+  check(pdfPages(await bytesOf(page)) === 1, `at ${size} a tap after a long press presses the button`);
   check(!(await fit()).scrolls, `at ${size} the code shown after a press fits too`);
 
   // Where the engine takes the screen for a touch screen, the settings are a finger's size too.
@@ -372,6 +561,31 @@ for (const [width, height] of TABLETS) {
       .filter(([, h]) => h < min), TOUCH_PX);
     check(small.length === 0, `at ${size} the settings' controls are ${TOUCH_PX} px high`, JSON.stringify(small));
   }
+  await close(page);
+}
+
+// ---- the preview at an iPad's size: every page, only those near the view in the document ----
+for (const [width, height] of TABLETS) {
+  const size = `${width} × ${height}`;
+  const page = await open('category=3/2&seed=4&sheets=30&answers=1', { traced: false, width, height, touch: true });
+  const seen = await page.evaluate(async () => {
+    const box = document.getElementById('preview');
+    const inDocument = () => document.querySelectorAll('#pages svg.page').length;
+    const first = inDocument();
+    box.scrollTop = box.scrollHeight;
+    await new Promise((r) => setTimeout(r, 300));
+    const slots = [...document.querySelectorAll('#pages .sheet')];
+    const last = slots[slots.length - 1];
+    const bar = [...document.querySelectorAll('#preview-bar button')].map((b) => b.getBoundingClientRect());
+    return {
+      count: window.hissan.pageCount(), slots: slots.length, first, atEnd: inDocument(), lastShown: last.querySelector('svg') !== null,
+      firstShown: slots[0].querySelector('svg') !== null, width: last.getBoundingClientRect().width,
+      barInView: bar.every((r) => r.left >= 0 && r.right <= innerWidth && r.top >= 0 && r.bottom <= innerHeight),
+    };
+  });
+  check(seen.count === 30 && seen.slots === 30 && seen.first > 0 && seen.first < 30 && seen.atEnd < 30 && seen.lastShown &&
+    !seen.firstShown && seen.width <= width && seen.barInView,
+  `at ${size} the preview holds all 30 pages, only those in view drawn`, JSON.stringify(seen));
   await close(page);
 }
 

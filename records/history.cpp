@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The hissan developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "output/history.h"
+#include "records/history.h"
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -14,9 +14,12 @@
 #include <cstring>
 #include <fstream>
 #include <iostream>
+#include <limits>
 #include <stdexcept>
+#include <utility>
 
-#include "output/checked_file.h"
+#include "records/checked_file.h"
+#include "printing/run_code.h"
 
 namespace hissan {
 
@@ -133,7 +136,7 @@ void makePrivate(const std::string& path) {
 
 bool operator==(const RunRecord& a, const RunRecord& b) { return historyLine(a) == historyLine(b); }
 
-RunRecord recordOf(const RunChoice& choice, bool codeLine, std::int64_t time) {
+RunRecord recordOf(const RunChoice& choice, std::int64_t time) {
   RunRecord r;
   r.time = time;
   r.category = choice.category != nullptr ? std::string(choice.category->id) : std::string();
@@ -145,7 +148,7 @@ RunRecord recordOf(const RunChoice& choice, bool codeLine, std::int64_t time) {
   r.key = choice.key;
   r.keyGuesses = choice.keyGuesses;
   r.paper = choice.paper != nullptr ? std::string(choice.paper->name) : std::string();
-  r.codeLine = codeLine;
+  r.codeOnPages = choice.codeOnPages;
   return r;
 }
 
@@ -153,8 +156,15 @@ std::optional<RunChoice> choiceOf(const RunRecord& r) {
   const Category* category = r.problemsFile.empty() ? findCategory(r.category) : nullptr;
   if (category == nullptr || category->id != r.category) return std::nullopt;
   const Paper* paper = findPaper(r.paper);
-  return RunChoice{category,  {r.rows, r.columns}, r.sheets, r.options, r.key, r.keyGuesses,
-                 paper != nullptr ? paper : &kPapers[kDefaultPaper], r.seed};
+  return RunChoice{.category = category,
+                   .grid = {r.rows, r.columns},
+                   .sheets = r.sheets,
+                   .options = r.options,
+                   .key = r.key,
+                   .keyGuesses = r.keyGuesses,
+                   .paper = paper != nullptr ? paper : &kPapers[kDefaultPaper],
+                   .seed = r.seed,
+                   .codeOnPages = r.codeOnPages};
 }
 
 std::optional<std::string> codeOf(const RunRecord& r) {
@@ -183,7 +193,7 @@ std::string historyLine(const RunRecord& r) {
   field(std::string(1, bit(r.key)));
   field(std::string(1, bit(r.keyGuesses)));
   field(r.paper.empty() ? "-" : r.paper);
-  field(std::string(1, bit(r.codeLine)));
+  field(std::string(1, bit(r.codeOnPages)));
   field(escaped(r.problemsFile));
   return line;
 }
@@ -199,9 +209,9 @@ std::optional<RunRecord> parseHistoryLine(std::string_view line) {
   const auto columns = number<std::int32_t>(f[5], kColumnRange.minimum, kColumnRange.maximum);
   const auto key = flagOf(f[7]);
   const auto guesses = flagOf(f[8]);
-  const auto codeLine = flagOf(f[10]);
+  const auto codeOnPages = flagOf(f[10]);
   const auto file = unescaped(f[11]);
-  if (!time || !seed || !sheets || !rows || !columns || !key || !guesses || !codeLine || !file) return std::nullopt;
+  if (!time || !seed || !sheets || !rows || !columns || !key || !guesses || !codeOnPages || !file) return std::nullopt;
   if (f[6].size() != 4 || f[6].find_first_not_of("01") != std::string_view::npos) return std::nullopt;
   r.category = f[1] == "-" ? std::string() : std::string(f[1]);
   r.problemsFile = *file;
@@ -221,7 +231,7 @@ std::optional<RunRecord> parseHistoryLine(std::string_view line) {
   r.key = *key;
   r.keyGuesses = *guesses;
   r.paper = f[9] == "-" ? std::string() : std::string(f[9]);
-  r.codeLine = *codeLine;
+  r.codeOnPages = *codeOnPages;
   return r;
 }
 
