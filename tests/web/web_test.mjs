@@ -13,7 +13,8 @@
 // browsers print of that PDF is print_test.mjs's.
 // Usage: node web_test.mjs ENGINE HISSAN_HTML HISSAN_BINARY WORK_FOLDER
 // Exit 77 when the engine cannot start. With HISSAN_WEB_SHOTS=FOLDER, also
-// writes screenshots of the page at a desktop's and an iPad's sizes there.
+// writes screenshots of the page and its preview at a desktop's and an
+// iPad's sizes there.
 import { execFileSync } from 'node:child_process';
 import fs from 'node:fs';
 import path from 'node:path';
@@ -565,11 +566,13 @@ for (const [width, height] of TABLETS) {
 }
 
 // ---- the preview at an iPad's size: every page, only those near the view in the document ----
+// Its buttons, in the bar that stays at the top, answer a finger in a
+// TOUCH_PX square as the panel's controls do.
 for (const [width, height] of TABLETS) {
   const size = `${width} × ${height}`;
   const page = await open('category=3/2&seed=4&sheets=30&answers=1', { traced: false, width, height, touch: true });
   const seen = await page.evaluate(async () => {
-    const box = document.getElementById('preview');
+    const box = document.getElementById('pages');
     const inDocument = () => document.querySelectorAll('#pages svg.page').length;
     const first = inDocument();
     box.scrollTop = box.scrollHeight;
@@ -586,17 +589,22 @@ for (const [width, height] of TABLETS) {
   check(seen.count === 30 && seen.slots === 30 && seen.first > 0 && seen.first < 30 && seen.atEnd < 30 && seen.lastShown &&
     !seen.firstShown && seen.width <= width && seen.barInView,
   `at ${size} the preview holds all 30 pages, only those in view drawn`, JSON.stringify(seen));
+  const bar = await reach(page, '#preview-bar button');
+  check(bar.short.length === 0, `at ${size} a finger reaches the preview's buttons in a ${TOUCH_PX} px square`, bar.short.join(', '));
+  console.log(`[${engine}] at ${size}: the preview's buttons answer in a square of ${bar.smallest} px or more`);
   await close(page);
 }
 
 // ---- screenshots for a person to look at ----
 if (process.env.HISSAN_WEB_SHOTS) {
   for (const [width, height] of [[600, 570], ...TABLETS]) {
-    const page = await open('', { width, height, touch: true });
-    await page.evaluate(() => new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r))));
-    await sleep(200);
-    await page.screenshot(path.join(process.env.HISSAN_WEB_SHOTS, `${engine}-${width}x${height}.png`));
-    await close(page);
+    for (const [what, fragment] of [['', ''], ['-preview', 'category=3/2&seed=4&sheets=3&answers=1']]) {
+      const page = await open(fragment, { width, height, touch: true, traced: false });
+      await page.evaluate(() => new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r))));
+      await sleep(300);
+      await page.screenshot(path.join(process.env.HISSAN_WEB_SHOTS, `${engine}-${width}x${height}${what}.png`));
+      await close(page);
+    }
   }
 }
 

@@ -246,7 +246,7 @@
       if (!isIntersecting) slot.textContent = '';
       else if (!slot.firstChild) slot.innerHTML = withPictures(pageSvgs[Number(slot.dataset.page)]);
     }
-  }, { root: $('preview'), rootMargin: '150% 0px' });
+  }, { root: pagesBox, rootMargin: '150% 0px' });
   const addPage = (svg) => {
     const slot = make('div', { className: 'sheet' });
     slot.dataset.page = String(pageSvgs.length);
