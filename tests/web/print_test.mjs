@@ -1,22 +1,23 @@
 // SPDX-FileCopyrightText: 2026 The hissan developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// What chromium prints: the set's PDF, the desktop's very pages, one a
-// sheet, the key after them, pictures and all. Chromium with a window
-// (under Xvfb) prints without a dialog (--kiosk-printing) to a PDF file
-// (WebKitWebDriver has no print command: web_test.mjs checks what the page
-// hands each engine to print).
+// What the browsers print: the set's PDF, the desktop's very pages, one a
+// sheet, the key after them, pictures and all. Each browser prints without
+// a dialog to a PDF file: chromium with a window (under Xvfb) and
+// --kiosk-printing, firefox-esr headless with silent printing to a file
+// (WebKitWebDriver has no print command, and WebKitGTK no silent printing:
+// web_test.mjs checks what the page hands WebKit to print).
 // - The first press after opening the page, Ⅲ÷Ⅱ with one sheet, prints at
 //   once (the page once printed its own HTML, whose pictures had not loaded
 //   at the first press: a sheet without a digit).
 // - Then a set typed into the address, printed from the preview's 印刷: as
 //   many pages as the desktop's, the key after the sheets, each looking like
 //   the desktop's page; another seed's page is told apart.
-// Twice: served over http, where the page prints its PDF from a hidden
-// frame, and opened from a file, where chromium keeps such a frame apart
-// from the page and the PDF opens in the viewer, whose print button is
-// pressed.
+// Chromium twice: served over http, where the page prints its PDF from a
+// hidden frame, and opened from a file, where chromium keeps such a frame
+// apart from the page and the PDF opens in the viewer, whose print button
+// is pressed. Firefox from a file: its viewer prints from the hidden frame.
 // Usage: node print_test.mjs HISSAN_HTML HISSAN_BINARY WORK_FOLDER
-// Exit 77 when chromium cannot start.
+// Exit 77 when no browser can start.
 import { execFileSync } from 'node:child_process';
 import fs from 'node:fs';
 import http from 'node:http';
@@ -45,8 +46,22 @@ const server = http.createServer((req, res) => {
 await new Promise((r) => server.listen(0, '127.0.0.1', r));
 const addresses = { http: `http://127.0.0.1:${server.address().port}/hissan.html`, file: 'file://' + path.resolve(html) };
 
-// A chromium whose print goes straight to "Save as PDF" in `out`.
+// Each browser's print goes straight to a PDF file in `out`.
 function launch(engine, out) {
+  if (engine === 'firefox') {
+    return puppeteer.launch({
+      browser: 'firefox',
+      executablePath: process.env.HISSAN_FIREFOX || '/usr/bin/firefox-esr',
+      headless: true,
+      extraPrefsFirefox: {
+        'print.always_print_silent': true,
+        'print.show_print_progress': false,
+        print_printer: 'Mozilla Save to PDF',
+        'print.printer_Mozilla_Save_to_PDF.print_to_file': true,
+        'print.printer_Mozilla_Save_to_PDF.print_to_filename': path.join(out, 'printed.pdf'),
+      },
+    });
+  }
   const profile = fs.mkdtempSync(path.join(work, 'profile-'));
   fs.mkdirSync(path.join(profile, 'Default'));
   const toPdf = { version: 2, recentDestinations: [{ id: 'Save as PDF', origin: 'local', account: '' }], selectedDestinationId: 'Save as PDF' };
@@ -63,16 +78,16 @@ function launch(engine, out) {
 }
 
 // The next file printed into `out`, whole (its size settled), moved to
-// `name`; a PDF viewer's tab that opens meanwhile is printed from, as its
-// print button would. Resolves to { file, seconds, fromViewer },
+// `name`; in chromium, a PDF viewer's tab that opens meanwhile is printed
+// from, as its print button would. Resolves to { file, seconds, fromViewer },
 // file null when nothing was printed.
-async function nextPrint(browser, out, name, viewers) {
+async function nextPrint(engine, browser, out, name, viewers) {
   const startedAt = Date.now();
   let fromViewer = false;
   let last = null;
   while (Date.now() - startedAt < TIMEOUT_MS) {
     await sleep(250);
-    const viewer = browser.targets().find((t) => t.type() === 'page' && t.url().startsWith('blob:') && !viewers.has(t));
+    const viewer = engine === 'chromium' && browser.targets().find((t) => t.type() === 'page' && t.url().startsWith('blob:') && !viewers.has(t));
     if (viewer) {
       viewers.add(viewer);
       fromViewer = true;
@@ -125,11 +140,15 @@ function compare(what, printed, fragment, prefix) {
   return { desk, got, apart };
 }
 
-// The set printed from the preview after the first press: the sheets on
-// B5, and sheets and key on A4.
+// The set printed from the preview after the first press: sheets and key
+// on A4, as both browsers print onto A4 unless the teacher chooses another
+// paper in the dialog; the sheets on B5 where the engine keeps the PDF's
+// own paper (chromium's Save as PDF).
+const KEYED = 'category=3/2&seed=11&sheets=2&key=1&guides=0&codeline=1';
 const RUNS = [
   { engine: 'chromium', opened: 'http', then: 'category=5/4&seed=3&sheets=1&rows=3&columns=2&answers=1&guides=0&paper=B5' },
-  { engine: 'chromium', opened: 'file', then: 'category=3/2&seed=11&sheets=2&key=1&guides=0&codeline=1' },
+  { engine: 'chromium', opened: 'file', then: KEYED },
+  { engine: 'firefox', opened: 'file', then: KEYED },
 ];
 let started = 0;
 for (const { engine, opened, then } of RUNS) {
@@ -151,7 +170,7 @@ for (const { engine, opened, then } of RUNS) {
 
   // ---- the first press prints the set's pictures ----
   await page.click('button[data-category="3/2"]');
-  const first = await nextPrint(browser, out, `${name}-first.pdf`, viewers);
+  const first = await nextPrint(engine, browser, out, `${name}-first.pdf`, viewers);
   const fragment = await page.evaluate(() => location.hash.slice(1));
   check(first.file !== null, `${name}: the first press printed`, `nothing after ${first.seconds} s`);
   if (first.file) {
@@ -171,7 +190,7 @@ for (const { engine, opened, then } of RUNS) {
   await page.waitForFunction((f) => !document.getElementById('preview').hidden && location.hash.includes(f) &&
     !document.getElementById('preview-print').disabled, { timeout: 30000 }, then.slice(0, then.indexOf('&sheets')));
   await page.click('#preview-print');
-  const second = await nextPrint(browser, out, `${name}-preview.pdf`, viewers);
+  const second = await nextPrint(engine, browser, out, `${name}-preview.pdf`, viewers);
   const thenFragment = await page.evaluate(() => location.hash.slice(1));
   await browser.close();
   check(second.file !== null, `${name}: 印刷 in the preview printed`, `nothing after ${second.seconds} s`);
@@ -187,7 +206,7 @@ for (const { engine, opened, then } of RUNS) {
 }
 server.close();
 if (started === 0) {
-  console.log('SKIPPED: chromium cannot start');
+  console.log('SKIPPED: no browser can start');
   process.exit(77);
 }
 console.log(`${passed} passed, ${failures} failed`);
