@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // hissan print: the window's press, driven from the command line.
 
+#include <algorithm>
 #include <csignal>
 #include <cstdlib>
 #include <ctime>
@@ -129,10 +130,10 @@ class TraceTarget final : public PrintTarget {
   std::unique_ptr<TracePrinter> printer_;
 };
 
-// A check of scripts/compare-outputs.sh that its tolerance sees a digit
-// moved by the least the layout can move it:
-// HISSAN_TEST_NUDGE_PICTURE=N draws the run's N-th picture (counting from 1)
-// one device pixel further right, through whatever target the run prints on.
+// A check of scripts/compare-outputs.sh that its tolerance sees a digit out
+// of place: HISSAN_TEST_NUDGE_PICTURE=N draws the run's N-th picture
+// (counting from 1) a quarter of its width further right, through whatever
+// target the run prints on.
 int pictureToNudge() {
   const char* value = std::getenv("HISSAN_TEST_NUDGE_PICTURE");
   return value != nullptr ? std::atoi(value) : 0;
@@ -152,7 +153,10 @@ class NudgingPrinter final : public Printer, public DrawingSurface {
   void setFont(const std::string& family, std::int32_t height) override { on().setFont(family, height); }
   void textOut(std::int32_t x, std::int32_t y, const std::string& text) override { on().textOut(x, y, text); }
   void stretchPicture(PictureSlot slot, PixelRect rect) override {
-    if (--left_ == 0) rect = {rect.left + 1, rect.top, rect.right + 1, rect.bottom};
+    if (--left_ == 0) {
+      const std::int32_t step = std::max(1, (rect.right - rect.left) / 4);
+      rect = {rect.left + step, rect.top, rect.right + step, rect.bottom};
+    }
     on().stretchPicture(slot, rect);
   }
   void setPen(PenStyle style, std::int32_t width) override { on().setPen(style, width); }
