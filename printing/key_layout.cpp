@@ -20,6 +20,10 @@ std::int32_t widthUnits(const std::string& text) {
   return units;
 }
 
+// The width of the key's digits of height kh, as on the sheet. The layout
+// is fitted at trial heights with it, so that what is fitted is what is drawn.
+std::int32_t digitWidthOf(std::int32_t kh) { return kh * 100 / 140; }
+
 // The label's gap below it, before the working starts.
 std::int32_t labelBand(std::int32_t labelHeight) { return labelHeight + labelHeight / 4; }
 
@@ -71,7 +75,7 @@ KeyLayout sized(KeyLayout layout, const SheetMetrics& sheet, const std::vector<K
     layout.labelHeight = std::max(1, layout.digitHeight * 3 / 4);
     layout.digitHeight = largestFitting(layout, cells, sheet.digitHeight);
   }
-  layout.digitWidth = layout.digitHeight * 100 / 140;
+  layout.digitWidth = digitWidthOf(layout.digitHeight);
   return layout;
 }
 
@@ -158,16 +162,19 @@ KeyCellGeometry keyCellGeometry(const KeyLayout& layout, std::int32_t column, st
   g.step = kh;
   g.bracketX = g.origin.x + layout.divisorDigits * kh;
   g.dividendLeft = g.bracketX + kh / 2;
-  g.digitWidth = layout.digitWidth;
+  g.digitWidth = digitWidthOf(kh);
   g.guessTop = g.origin.y + labelBand(layout.labelHeight);
   g.quotientTop = g.guessTop;
   if (layout.guesses) {
-    g.guessHeight = std::max(kh * 11 / 20, layout.smallestGuess);
+    // No wider than the digit it stands over, so that the stacks over
+    // neighbouring digits keep apart where the key's digits are small.
+    g.guessHeight = std::min(std::max(kh * 11 / 20, layout.smallestGuess), 2 * g.digitWidth);
     g.guessWidth = estimatedTextWidth("9", g.guessHeight);
-    g.guessPitch = g.guessHeight * 3 / 5;
-    // A text stands on an opaque box as tall as its font: stacked boxes
-    // must not cover the guess above.
-    g.guessRowPitch = g.guessHeight;
+    // A gap between neighbours' boxes, so that two struck guesses never read
+    // as one number; a text's opaque box as tall as its font must not cover
+    // the guess above either.
+    g.guessPitch = g.guessHeight * 7 / 10;
+    g.guessRowPitch = g.guessHeight + g.guessHeight / 8;
     g.guessRows = g.sideBySide(layout.mostGuesses) ? 1 : layout.mostGuesses;
     g.quotientTop += (g.guessRows - 1) * g.guessRowPitch + g.guessHeight + g.guessHeight / 8;
   }
@@ -192,6 +199,16 @@ std::vector<StruckGuess> struckGuesses(const KeyCellGeometry& g, const Working& 
     }
   }
   return guesses;
+}
+
+GuessStroke guessStroke(const KeyCellGeometry& g, const StruckGuess& guess) {
+  const std::int32_t h = g.guessHeight;
+  // The digit's ink stands in about the middle three fifths of the box:
+  // the stroke runs past it at both ends, a little in from the box's sides,
+  // falling to the right, the way no digit's stroke runs (those of 4 and 7
+  // rise), and a little bolder than the digit's own strokes.
+  return {{guess.x + h / 20, guess.y + h / 10}, {guess.x + g.guessWidth - h / 20, guess.y + h * 9 / 10},
+          std::max(3, h / 16)};
 }
 
 KeyExtent keyCellExtent(const KeyLayout& layout, const KeyCell& cell) {

@@ -34,20 +34,18 @@ void drawWorkingBars(DrawingSurface& surface, const KeyCellGeometry& g, const Wo
   }
 }
 
-// Each guess struck out on its own: the digit in small type, a line
-// through its middle, a little shorter than the digit's advance so that
-// neighbouring strokes stay apart.
+// Each guess struck out on its own: the digit in small type and a diagonal
+// stroke through it (key_layout.h).
 void drawTriedGuesses(DrawingSurface& surface, const KeyCellGeometry& g, const Working& w) {
   const std::vector<StruckGuess> guesses = struckGuesses(g, w);
   if (guesses.empty()) return;
-  const std::int32_t height = g.guessHeight;
-  surface.setFont(kKeyFont, height);
+  surface.setFont(kKeyFont, g.guessHeight);
   for (const StruckGuess& guess : guesses) surface.textOut(guess.x, guess.y, std::to_string(guess.digit));
-  surface.setPen(PenStyle::Solid, 3);  // the sheet's own lines
+  surface.setPen(PenStyle::Solid, guessStroke(g, guesses.front()).width);
   for (const StruckGuess& guess : guesses) {
-    const std::int32_t y = guess.y + height / 2 + height / 20;
-    surface.moveTo(guess.x + height / 20, y);
-    surface.lineTo(guess.x + height * 9 / 20, y);
+    const GuessStroke stroke = guessStroke(g, guess);
+    surface.moveTo(stroke.from.x, stroke.from.y);
+    surface.lineTo(stroke.to.x, stroke.to.y);
   }
 }
 

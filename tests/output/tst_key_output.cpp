@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The hissan developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The answer key on the Qt side: the 解答 tab of the print dialog, the
-// resolution the key's 3 mm come from, and the real width of its texts
-// against the estimate the layout sizes them by.
+// resolution the key's 3 mm come from, the real width of its texts against
+// the estimate the layout sizes them by, and the ink of its smallest guesses.
 
 #include <QApplication>
 #include <QCheckBox>
@@ -28,6 +28,7 @@ class TestKeyOutput : public QObject {
  private slots:
   void initTestCase() { installFontSubstitutions(); }
   void textsFitTheirEstimate();
+  void guessesHaveTwoMillimetresOfInk();
   void dialogTabChoosesTheKey();
   void printerReportsItsResolution();
 };
@@ -47,6 +48,23 @@ void TestKeyOutput::textsFitTheirEstimate() {
                qPrintable(QStringLiteral("%1 at %2: %3 > %4").arg(QString::fromUtf8(text)).arg(height).arg(width).arg(
                    estimatedTextWidth(text, height))));
     }
+  }
+}
+
+// The struck-out guesses stand in the key's font at keySmallestGuess at
+// least: every digit of the face it maps to must then be 2 mm tall in ink,
+// and no wider than the half of the font's height the layout gives a guess.
+void TestKeyOutput::guessesHaveTwoMillimetresOfInk() {
+  TForm2 store;
+  QtSurface surface(store);
+  const std::int32_t height = keySmallestGuess(kPrintResolution);
+  const QFontMetricsF metrics(surface.fontFor(kKeyFont, height));
+  const qreal twoMillimetres = 2.0 * kPrintResolution / 25.4;
+  for (char digit = '1'; digit <= '9'; ++digit) {
+    const QRectF ink = metrics.tightBoundingRect(QString(QChar(digit)));
+    QVERIFY2(ink.height() >= twoMillimetres,
+             qPrintable(QStringLiteral("%1: %2 px of ink, 2 mm is %3").arg(digit).arg(ink.height()).arg(twoMillimetres)));
+    QVERIFY(metrics.horizontalAdvance(QChar(digit)) <= estimatedTextWidth("9", height));
   }
 }
 

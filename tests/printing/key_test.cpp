@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <map>
 #include <set>
 
@@ -47,6 +48,7 @@ struct Cell {
   std::vector<PixelRect> digits;   // handwritten digit pictures
   std::vector<PixelPoint> moves;   // where each line starts
   std::vector<PixelPoint> points;  // every point a line touches
+  std::vector<std::pair<PixelPoint, PixelPoint>> lines;  // each line drawn, from and to
   std::vector<DrawCall> guesses;   // texts in the key's font after the label
   std::int32_t guessHeight = 0;
 };
@@ -71,15 +73,17 @@ std::vector<Page> pagesOf(const std::vector<DrawCall>& document) {
     if (c.op == DrawOp::Text && page.heading.empty()) {
       page.heading = c.text;
     } else if (c.op == DrawOp::Text && c.text.find("＝") != std::string::npos) {
-      page.cells.push_back({c, {}, {}, {}, {}, 0});
+      page.cells.push_back({c, {}, {}, {}, {}, {}, 0});
     } else if (!page.cells.empty() && c.op == DrawOp::Text && font.text == kKeyFont) {
       page.cells.back().guesses.push_back(c);
       page.cells.back().guessHeight = font.size;
     } else if (!page.cells.empty() && c.op == DrawOp::Picture && isDigitPicture(c.picture)) {
       page.cells.back().digits.push_back(c.rect);
     } else if (!page.cells.empty() && (c.op == DrawOp::MoveTo || c.op == DrawOp::LineTo)) {
-      page.cells.back().points.push_back({c.x, c.y});
-      if (c.op == DrawOp::MoveTo) page.cells.back().moves.push_back({c.x, c.y});
+      Cell& cell = page.cells.back();
+      if (c.op == DrawOp::LineTo && !cell.points.empty()) cell.lines.push_back({cell.points.back(), {c.x, c.y}});
+      cell.points.push_back({c.x, c.y});
+      if (c.op == DrawOp::MoveTo) cell.moves.push_back({c.x, c.y});
     }
   }
   return pages;
@@ -371,11 +375,29 @@ Page guessedPage(const std::vector<DivisionProblem>& set, bool guesses) {
   return pagesOf(run.keyDocument()).front();
 }
 
+// Whether two guess boxes (text at x, y; width w, height h) keep a gap of at
+// least `gap` between them, across or down.
+bool apart(const DrawCall& a, const DrawCall& b, std::int32_t w, std::int32_t h, std::int32_t gap) {
+  return b.x >= a.x + w + gap || a.x >= b.x + w + gap || b.y >= a.y + h + gap || a.y >= b.y + h + gap;
+}
+
+// The lines that cross a guess's box from one side of it to the other: a
+// diagonal at least half the box wide and half its height tall, both ends
+// inside the box.
+std::int32_t strokesThrough(const Cell& cell, const DrawCall& g, std::int32_t w, std::int32_t h) {
+  const auto inside = [&](PixelPoint p) { return p.x >= g.x && p.x <= g.x + w && p.y >= g.y && p.y <= g.y + h; };
+  return static_cast<std::int32_t>(std::count_if(cell.lines.begin(), cell.lines.end(), [&](const auto& line) {
+    const auto& [from, to] = line;
+    return inside(from) && inside(to) && std::abs(to.x - from.x) * 2 >= w && std::abs(to.y - from.y) * 2 >= h;
+  }));
+}
+
 // Checks the struck-out guesses of one cell against the guessing rule
 // (guesses.h): over every quotient digit t, t - 1, ..., q + 1 in that order,
-// each within that digit's picture and above it, at least 2.5 mm tall; side
-// by side or stacked with the first farthest from the digit, no two text
-// boxes overlapping, each struck once.
+// each within that digit's picture and above it, at least 4.2 mm tall (2 mm
+// of ink: tests/output) unless the digit is narrower; side by side or
+// stacked with the first farthest from the digit, every two boxes a tenth
+// of the font apart at least, each struck through once by a diagonal.
 void checkGuesses(const Cell& cell, const DivisionProblem& p, std::int32_t resolution) {
   SCOPED_TRACE(cell.label.text);
   const std::int32_t top = std::min_element(cell.digits.begin(), cell.digits.end(), [](auto& a, auto& b) {
@@ -394,7 +416,9 @@ void checkGuesses(const Cell& cell, const DivisionProblem& p, std::int32_t resol
   }
   if (p.divisor < 10 || p.divisor > 99) expected.assign(quotient.size(), "");  // no guessing
   ASSERT_EQ(quotient.size(), expected.size());
-  if (!cell.guesses.empty()) EXPECT_GE(cell.guessHeight, keySmallestGuess(resolution));
+  // As tall as keySmallestGuess, unless wider then than the digit under it.
+  const std::int32_t digitWidth = quotient.front().right - quotient.front().left;
+  if (!cell.guesses.empty()) EXPECT_GE(cell.guessHeight, std::min(keySmallestGuess(resolution), 2 * digitWidth));
   // A digit of the key's font is at most half as wide as high (checked on
   // the real faces in tests/output).
   const std::int32_t h = cell.guessHeight;
@@ -408,16 +432,16 @@ void checkGuesses(const Cell& cell, const DivisionProblem& p, std::int32_t resol
     drawn[static_cast<std::size_t>(over - quotient.begin())] += g.text;
     EXPECT_LE(g.y + h, top) << "guess " << g.text << " stands above the quotient";
     if (k + 1 < cell.guesses.size()) {
-      const DrawCall& next = cell.guesses[k + 1];
       // Within a digit: the next one further right in the same row, or in a
       // row nearer the digit; the next digit's start further right.
-      EXPECT_TRUE((next.y == g.y && next.x >= g.x + width) || next.y >= g.y + h || next.x >= g.x + width)
-          << "guesses " << g.text << " and " << next.text << " overlap";
+      const DrawCall& next = cell.guesses[k + 1];
+      EXPECT_TRUE(next.y > g.y || next.x > g.x) << "guesses " << g.text << " and " << next.text << " out of order";
     }
-    const auto struck = std::count_if(cell.moves.begin(), cell.moves.end(), [&](const PixelPoint& m) {
-      return m.y > g.y && m.y < g.y + h && m.x >= g.x && m.x < g.x + width;
-    });
-    EXPECT_EQ(struck, 1) << "guess " << g.text;
+    for (std::size_t j = k + 1; j < cell.guesses.size(); ++j) {
+      EXPECT_TRUE(apart(g, cell.guesses[j], width, h, h / 10))
+          << "guesses " << g.text << " and " << cell.guesses[j].text << " touch";
+    }
+    EXPECT_EQ(strokesThrough(cell, g, width, h), 1) << "guess " << g.text << " struck diagonally once";
   }
   EXPECT_EQ(drawn, expected);
 }
