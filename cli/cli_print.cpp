@@ -59,8 +59,13 @@ void loadProblems(const PrintRequest& r, AppState& state) {
 }
 
 // A problem file goes by its name, as a category by its caption.
+std::string subjectOf(const PrintRequest& r) {
+  if (r.category == nullptr) return std::filesystem::path(r.problemsFile).filename().string();
+  return runSubject(*r.category);
+}
+
 std::string titleOf(const PrintRequest& r) {
-  if (r.category == nullptr) return runTitle(std::filesystem::path(r.problemsFile).filename().string());
+  if (r.category == nullptr) return runTitle(subjectOf(r));
   return runTitle(*r.category);
 }
 
@@ -241,6 +246,7 @@ int printCommand(std::vector<std::string> args) {
   state.sheetCount = r.sheets;
   PrintRun run;
   run.title = titleOf(r);
+  run.subject = subjectOf(r);
   run.key = r.part == RunPart::Whole ? r.key : r.part == RunPart::KeyOnly;
   run.keyGuesses = choice.keyGuesses;
   if (r.code) run.codeLine = codeLine(*r.category, runCode(choice));

@@ -61,9 +61,11 @@ void drawKeyPage(AppState& state, Printer& printer, const KeyLayout& layout, con
 
 }  // namespace
 
-std::string keyHeading(const std::string& title, std::int32_t sheet, std::int32_t sheets, const KeyLayout& layout,
+std::string keyHeading(const std::string& subject, std::int32_t sheet, std::int32_t sheets, const KeyLayout& layout,
                        std::int32_t page) {
-  std::string heading = "解答　" + DocumentTitle{title, sheet, sheets}.text();
+  std::string heading = "解答　";
+  if (!subject.empty()) heading += "（" + subject + "）　";
+  heading += std::to_string(sheet) + "/" + std::to_string(sheets);
   if (layout.pages > 1) {
     const std::int32_t first = (page - 1) * layout.rowsPerPage + 1;
     const std::int32_t last = std::min(layout.rows, page * layout.rowsPerPage);
@@ -105,7 +107,7 @@ void printKeySheet(AppState& state, Printer& printer, bool answerStrip, const Ke
   const KeyLayout layout = layoutKey(metrics, cells, printer.resolution());
   for (std::int32_t page = 1; page <= layout.pages; ++page) {
     if (sheet > 1 || page > 1) printer.newPage();
-    drawKeyPage(state, printer, layout, cells, keyHeading(run.title, sheet, sheets, layout, page), page);
+    drawKeyPage(state, printer, layout, cells, keyHeading(run.subject, sheet, sheets, layout, page), page);
     drawCodeLine(printer.canvas(), band, layout.left, codeLineText(run.codeLine, sheet, sheets));
   }
 }

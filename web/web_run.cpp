@@ -144,6 +144,7 @@ AppState stateOf(const Settings& settings) {
 PrintRun printRunOf(const Settings& settings) {
   PrintRun run;
   run.title = runTitle(*settings.category);
+  run.subject = runSubject(*settings.category);
   run.key = settings.key;
   run.keyGuesses = settings.guesses.value_or(keyShowsGuesses(*settings.category));
   if (settings.codeLine) {

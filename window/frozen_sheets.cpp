@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "printing/print_run.h"
+#include "printing/sheet_print.h"
 
 namespace hissan {
 
@@ -32,6 +33,7 @@ void FrozenSheets::draw(Printer& printer, bool key) const {
   const SeededRun seeded(state, choice_);
   PrintRun run;
   run.title = title_;
+  run.subject = runSubject(*choice_.category);
   run.key = key;
   run.keyGuesses = choice_.keyGuesses;
   run.codeLine = codeLine_;

@@ -251,6 +251,7 @@ QString TForm1::printSheets(const RunChoice& choice, RunParts parts, const std::
   };
   PrintRun run;
   run.title = runTitle(*choice.category);
+  run.subject = runSubject(*choice.category);
   run.afterSheet = [&](std::int32_t sheet, std::int32_t total) {
     return !parts.sheets || shown("%1 / %2 枚", sheet, sheet, total);
   };

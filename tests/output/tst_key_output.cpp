@@ -39,7 +39,8 @@ void TestKeyOutput::textsFitTheirEstimate() {
   TForm2 store;
   QtSurface surface(store);
   const char* texts[] = {"9999999÷9999＝9999999あまり9998", "803÷4＝200あまり3", "96÷8＝12",
-                         "解答　hissan Ⅲ÷Ⅱ 12/1000　1〜6行目", "解答　hissan 3けた÷2けた、商が2けた、仮商の修正2回以上 1/1"};
+                         "解答　（Ⅲ÷Ⅱ）　12/1000　1〜6行目", "解答　（3けた÷2けた、商が2けた、仮商の修正2回以上）　1/1",
+                         "解答　（1けたでわる混合（2けた÷1けた・3けた÷1けた））　1000/1000　1〜6行目"};
   for (const std::int32_t height : {12, 40, 113, 300}) {
     const QFontMetricsF metrics(surface.fontFor(kKeyFont, height));
     for (const char* text : texts) {

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstdlib>
 #include <map>
 #include <set>
@@ -220,7 +221,7 @@ TEST(AnswerKey, WorkingsStandInTheirColumnsInsideTheirCells) {
     const std::vector<Page> pages = pagesOf(run.keyDocument());
     // Sheet 2's pages come after sheet 1's; their headings tell them apart.
     std::vector<Page> first, second;
-    for (const Page& p : pages) (p.heading.find(" 1/2") != std::string::npos ? first : second).push_back(p);
+    for (const Page& p : pages) (p.heading.find("　1/2") != std::string::npos ? first : second).push_back(p);
     ASSERT_EQ(first.size() + second.size(), pages.size());
     checkKeyPages(first, shapes(), g.rows, g.columns, 1);
     checkKeyPages(second, shapes(), g.rows, g.columns, g.rows * g.columns + 1);
@@ -244,7 +245,7 @@ TEST(AnswerKey, IsOneMoreDocumentAfterUnchangedSheets) {
   EXPECT_EQ(key.front(), DrawCall::begin("hissan 解答"));
   EXPECT_EQ(key.back(), DrawCall::end());
   EXPECT_EQ(headings(pagesOf(key)),
-            (std::vector<std::string>{"解答　hissan 1/3", "解答　hissan 2/3", "解答　hissan 3/3"}));
+            (std::vector<std::string>{"解答　1/3", "解答　2/3", "解答　3/3"}));
 }
 
 TEST(AnswerKey, EndsWhereTheRunIsStopped) {
@@ -261,7 +262,7 @@ TEST(AnswerKey, EndsWhereTheRunIsStopped) {
   run.afterKeySheet = [](std::int32_t sheet, std::int32_t) { return sheet < 2; };
   Button1Click(*cut.state, cut.printer, kPlain, run);
   EXPECT_EQ(headings(pagesOf(cut.keyDocument())),
-            (std::vector<std::string>{"解答　hissan 1/3", "解答　hissan 2/3"}));
+            (std::vector<std::string>{"解答　1/3", "解答　2/3"}));
   EXPECT_EQ(cut.keyDocument().back(), DrawCall::end());
 }
 
@@ -358,7 +359,7 @@ TEST(AnswerKey, SplitPagesTakeTheRowsInBands) {
   std::size_t row = 1;
   for (const Page& page : pages) {
     const std::size_t last = std::min<std::size_t>(12, row + band - 1);
-    EXPECT_EQ(page.heading, "解答　hissan 1/1　" + std::to_string(row) + "〜" + std::to_string(last) + "行目");
+    EXPECT_EQ(page.heading, "解答　1/1　" + std::to_string(row) + "〜" + std::to_string(last) + "行目");
     EXPECT_EQ(page.cells.size(), 8 * (last - row + 1));
     row = last + 1;
   }
@@ -499,6 +500,25 @@ TEST(AnswerKey, DrillKeysPutEveryGuessOverItsDigit) {
       }
       EXPECT_EQ(slot, rows * columns + 1);
     }
+  }
+}
+
+// Every category's key is headed in the words of a workbook: 解答, what the
+// run prints in parentheses (a caption, else the description; never an id),
+// the sheet's number.
+TEST(AnswerKey, HeadingsNameEveryCategoryInJapanese) {
+  for (const Category& category : categories()) {
+    KeyRunOf run(2, 1, 1, shapes());
+    PrintRun r;
+    r.title = runTitle(category);
+    r.subject = runSubject(category);
+    r.key = true;
+    Button1Click(*run.state, run.printer, kPlain, r);
+    const std::string named(category.caption.empty() ? category.description : category.caption);
+    EXPECT_EQ(headings(pagesOf(run.keyDocument())),
+              (std::vector<std::string>{"解答　（" + named + "）　1/2", "解答　（" + named + "）　2/2"}));
+    const auto latin = [](char ch) { return std::isalpha(static_cast<unsigned char>(ch)) != 0; };
+    EXPECT_EQ(std::count_if(named.begin(), named.end(), latin), 0) << category.id << " is named in Latin letters";
   }
 }
 

@@ -97,6 +97,7 @@ std::vector<DrawCall> commandLineRun(const RunRecord& r, bool sheets = true, boo
   RecordingPrinter recording(4800, 6800);
   PrintRun run;
   run.title = runTitle(category);
+  run.subject = runSubject(category);
   run.key = key;
   run.keyGuesses = r.keyGuesses;
   if (r.codeLine) run.codeLine = codeLine(category, *codeOf(r));
