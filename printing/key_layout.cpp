@@ -61,19 +61,20 @@ std::int32_t largestLabel(const std::vector<KeyCell>& cells, std::int32_t column
   return std::max(1, (columnWidth - columnWidth / 20) * 2 / units);
 }
 
-// The sheet's key with this many sheet rows on a page, `pitch` apart.
-KeyLayout sized(KeyLayout layout, const SheetMetrics& sheet, const std::vector<KeyCell>& cells,
-                std::int32_t rowsPerPage, std::int32_t pitch) {
+// The sheet's key with this many sheet rows on a page, `pitch` apart, its
+// digits no taller than `most`.
+KeyLayout sized(KeyLayout layout, const std::vector<KeyCell>& cells, std::int32_t rowsPerPage, std::int32_t pitch,
+                std::int32_t most) {
   layout.rowsPerPage = rowsPerPage;
   layout.pages = (layout.rows + rowsPerPage - 1) / rowsPerPage;
   layout.rowPitch = pitch;
-  layout.labelHeight = std::min(largestLabel(cells, layout.columnWidth), sheet.digitHeight * 3 / 4);
-  layout.digitHeight = largestFitting(layout, cells, sheet.digitHeight);
+  layout.labelHeight = std::min(largestLabel(cells, layout.columnWidth), most * 3 / 4);
+  layout.digitHeight = largestFitting(layout, cells, most);
   // Labels no taller than three quarters of the digits; smaller labels
   // leave more room for the digits.
   if (layout.labelHeight > layout.digitHeight * 3 / 4) {
     layout.labelHeight = std::max(1, layout.digitHeight * 3 / 4);
-    layout.digitHeight = largestFitting(layout, cells, sheet.digitHeight);
+    layout.digitHeight = largestFitting(layout, cells, most);
   }
   layout.digitWidth = digitWidthOf(layout.digitHeight);
   return layout;
@@ -113,7 +114,8 @@ std::vector<KeyCell> keyCells(const AppState& state, const SheetMetrics& sheet, 
   return cells;
 }
 
-KeyLayout layoutKey(const SheetMetrics& sheet, const std::vector<KeyCell>& cells, std::int32_t resolution) {
+KeyLayout layoutKey(const SheetMetrics& sheet, const std::vector<KeyCell>& cells, std::int32_t resolution,
+                    std::int32_t spreadDigit) {
   KeyLayout base;
   for (const KeyCell& cell : cells) {
     base.divisorDigits = std::max(base.divisorDigits, digitCount(cell.problem.divisor, 4));
@@ -131,23 +133,26 @@ KeyLayout layoutKey(const SheetMetrics& sheet, const std::vector<KeyCell>& cells
   base.headingHeight = std::max(1, sheet.margin / 2);
   base.headingTop = sheet.margin;
 
-  const KeyLayout onePage = sized(base, sheet, cells, base.rows, sheet.rowPitch);
+  const std::int32_t most = sheet.digitHeight;
+  const KeyLayout onePage = sized(base, cells, base.rows, sheet.rowPitch, most);
   // A split key spreads its band of rows over the page below the heading.
   const std::int32_t height = sheet.pageHeight - base.top;
-  const KeyLayout rowPerPage = sized(base, sheet, cells, 1, height);
+  const KeyLayout rowPerPage = sized(base, cells, 1, height, most);
   // More pages only where they make the digits bigger, and no more of them
-  // than it takes to reach 3 mm (or the most more pages can give).
+  // than it takes to reach 3 mm (or the most more pages can give) at the
+  // sheet's size; then their digits take the room those pages give.
   const std::int32_t goal = std::min(base.smallestDigit, rowPerPage.digitHeight);
   if (onePage.digitHeight >= goal) return onePage;
+  const std::int32_t spread = std::max(most, spreadDigit);
   std::int32_t tried = base.rows;
   for (std::int32_t pages = 2; pages < base.rows; ++pages) {
     const std::int32_t rowsPerPage = (base.rows + pages - 1) / pages;
     if (rowsPerPage == tried) continue;
     tried = rowsPerPage;
-    const KeyLayout split = sized(base, sheet, cells, rowsPerPage, height / rowsPerPage);
-    if (split.digitHeight >= goal) return split;
+    const KeyLayout split = sized(base, cells, rowsPerPage, height / rowsPerPage, most);
+    if (split.digitHeight >= goal) return sized(base, cells, rowsPerPage, height / rowsPerPage, spread);
   }
-  return rowPerPage;
+  return sized(base, cells, 1, height, spread);
 }
 
 std::int32_t keyPageOf(const KeyLayout& layout, std::int32_t sheetRow) {

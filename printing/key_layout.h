@@ -11,7 +11,8 @@
 // digits of one size for the whole sheet: the largest that lets every
 // working fit its cell, never larger than the sheet's own. Where that would
 // be smaller than 3 mm, the sheet's key takes several pages, each with all
-// the columns and a band of the rows, spread over the page. When the key
+// the columns and a band of the rows, spread over the page, and its digits
+// grow into the room those pages give, up to those of a 4 x 5 sheet. When the key
 // shows the first guesses a pupil strikes out (two-digit divisors), they
 // stand in small type (a font 4.2 mm high at least, unless that would be
 // wider than the key's digits) above the quotient, each over its own
@@ -38,6 +39,10 @@ inline constexpr const char* kKeyFont = kAnswerFont;
 
 // Digits of the key are not made smaller than this if more pages can help.
 inline constexpr std::int32_t kKeySmallestDigitMicrons = 3000;
+// A key spread over more pages than its sheet takes the room they give, up
+// to the digits of a sheet of this grid (the default), the largest a key of
+// one page has.
+inline constexpr Grid kSpreadKeyLargest{4, 5};
 // The font of the struck-out guesses is never lower than this: the key
 // font's digits stand half the font's height tall, so their ink is 2.1 mm
 // at least, enough to read a digit with a stroke through it.
@@ -133,8 +138,12 @@ std::int32_t estimatedTextWidth(const std::string& text, std::int32_t height);
 std::vector<KeyCell> keyCells(const AppState& state, const SheetMetrics& sheet, std::int32_t sheetNumber,
                               bool guesses = false);
 
-// The layout of one sheet's key on the sheet's page at this resolution.
-KeyLayout layoutKey(const SheetMetrics& sheet, const std::vector<KeyCell>& cells, std::int32_t resolution);
+// The layout of one sheet's key on the sheet's page at this resolution. A
+// key of one page has digits no larger than the sheet's; one spread over
+// more pages, no larger than spreadDigit (the digit height of the set on a
+// sheet of kSpreadKeyLargest) or the sheet's, whichever is larger.
+KeyLayout layoutKey(const SheetMetrics& sheet, const std::vector<KeyCell>& cells, std::int32_t resolution,
+                    std::int32_t spreadDigit = 0);
 
 // The page (1..pages) a sheet row falls on and its row on that page (1..).
 std::int32_t keyPageOf(const KeyLayout& layout, std::int32_t sheetRow);

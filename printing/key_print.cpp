@@ -104,7 +104,10 @@ void printKeySheet(AppState& state, Printer& printer, bool answerStrip, const Ke
   const CodeLineBand band = codeLineBand(run.codeLine, printer.pageHeight(), printer.resolution());
   const SheetMetrics metrics = computeSheetMetrics(state, printer.pageWidth(), band.layoutHeight, answerStrip);
   const std::vector<KeyCell> cells = keyCells(state, metrics, sheet, run.guesses);
-  const KeyLayout layout = layoutKey(metrics, cells, printer.resolution());
+  const std::int32_t spreadDigit =
+      computeSheetMetrics(state.problems, kSpreadKeyLargest, printer.pageWidth(), band.layoutHeight, answerStrip)
+          .digitHeight;
+  const KeyLayout layout = layoutKey(metrics, cells, printer.resolution(), spreadDigit);
   for (std::int32_t page = 1; page <= layout.pages; ++page) {
     if (sheet > 1 || page > 1) printer.newPage();
     drawKeyPage(state, printer, layout, cells, keyHeading(run.subject, sheet, sheets, layout, page), page);

@@ -348,6 +348,31 @@ TEST(AnswerKey, SplitsByRowsOnlyBelowThreeMillimetres) {
   EXPECT_EQ(keyShape(12, 15, divide(1234567, 1234), 2400).pages, 1u);
 }
 
+// The height of the first digit picture of a document.
+std::int32_t firstDigitHeight(const std::vector<DrawCall>& document) {
+  for (const DrawCall& c : document) {
+    if (c.op == DrawOp::Picture && isDigitPicture(c.picture)) return c.rect.bottom - c.rect.top;
+  }
+  return 0;
+}
+
+// A 10 x 8 key of three-digit problems takes two pages: its digits grow
+// into the room they give, past the sheet's, up to a 4 x 5 sheet's, and
+// every working still fits its cell.
+TEST(AnswerKey, SpreadKeyGrowsIntoItsPagesUpToAFourByFiveSheet) {
+  const std::vector<DivisionProblem> set = {divide(987, 4), divide(952, 17), divide(618, 3), divide(745, 26)};
+  KeyRunOf dense(1, 10, 8, set);
+  dense.print(kPlain, true);
+  KeyRunOf roomy(1, 4, 5, set);
+  roomy.print(kPlain, false);
+  const std::vector<Page> pages = pagesOf(dense.keyDocument());
+  ASSERT_EQ(pages.size(), 2u);
+  const std::int32_t key = firstDigitHeight(dense.keyDocument());
+  EXPECT_GT(key, firstDigitHeight(dense.printer.documents().front()) * 5 / 4) << "the sheet's digits";
+  EXPECT_LE(key, firstDigitHeight(roomy.printer.documents().front())) << "a 4 x 5 sheet's digits";
+  checkKeyPages(pages, set, 10, 8, 1);
+}
+
 // A split key keeps every column and takes the rows in bands, in order.
 TEST(AnswerKey, SplitPagesTakeTheRowsInBands) {
   KeyRunOf run(1, 12, 8, {divide(9999999, 2), divide(1234567, 7)});
