@@ -37,6 +37,7 @@ namespace {
 
 void loadProblems(const PrintRequest& r, AppState& state) {
   if (r.category != nullptr) {
+    state.problems.draw = r.draw;
     r.category->generate(state.problems);
     return;
   }

@@ -136,6 +136,7 @@ void takeAgainRun(PrintRequest& r) {
   r.key = choice.key;
   r.guesses = choice.keyGuesses;
   r.seed = choice.seed;
+  r.draw = choice.draw;
   r.code = codeLine;
   r.againPaper = choice.paper;
   if (r.output == Output::Pdf) r.paper = std::string(choice.paper->name);
@@ -231,7 +232,8 @@ RunChoice runChoiceOf(const PrintRequest& r) {
                  r.key,
                  r.guesses.value_or(r.category != nullptr && keyShowsGuesses(*r.category)),
                  paperOf(r),
-                 r.seed.value_or(0)};
+                 r.seed.value_or(0),
+                 r.draw};
 }
 
 }  // namespace hissan::cli

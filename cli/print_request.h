@@ -40,6 +40,7 @@ struct PrintRequest {
   bool key = false;  // the worked answer key after the sheets
   std::optional<bool> guesses;  // in the key; by default for the 仮商 drills
   std::optional<std::uint64_t> seed;
+  SetDraw draw = kNewestDraw;  // how the set is drawn: a run printed before keeps its own
   bool code = false;  // the run's code at the foot of every sheet and key page
   // --again: the run of this code, or of the N-th newest record of the
   // history, and the part of it to print.

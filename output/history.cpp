@@ -24,6 +24,9 @@ namespace {
 
 // The first line of every history file; a later format changes the number.
 constexpr std::string_view kHeader = "hissan-history\t1";
+// The fields of a record drawn each slot afresh, as every record was before
+// the draw without repeats; one more, the draw's version, for the others.
+// So the older program still reads the records it wrote.
 constexpr std::size_t kFields = 12;
 
 std::string escaped(std::string_view text) {
@@ -146,6 +149,7 @@ RunRecord recordOf(const RunChoice& choice, bool codeLine, std::int64_t time) {
   r.keyGuesses = choice.keyGuesses;
   r.paper = choice.paper != nullptr ? std::string(choice.paper->name) : std::string();
   r.codeLine = codeLine;
+  r.draw = choice.draw;
   return r;
 }
 
@@ -154,7 +158,7 @@ std::optional<RunChoice> choiceOf(const RunRecord& r) {
   if (category == nullptr || category->id != r.category) return std::nullopt;
   const Paper* paper = findPaper(r.paper);
   return RunChoice{category,  {r.rows, r.columns}, r.sheets, r.options, r.key, r.keyGuesses,
-                 paper != nullptr ? paper : &kPapers[kDefaultPaper], r.seed};
+                 paper != nullptr ? paper : &kPapers[kDefaultPaper], r.seed, r.draw};
 }
 
 std::optional<std::string> codeOf(const RunRecord& r) {
@@ -185,13 +189,20 @@ std::string historyLine(const RunRecord& r) {
   field(r.paper.empty() ? "-" : r.paper);
   field(std::string(1, bit(r.codeLine)));
   field(escaped(r.problemsFile));
+  if (r.draw != SetDraw::EachSlotAfresh) field(std::to_string(static_cast<int>(r.draw)));
   return line;
 }
 
 std::optional<RunRecord> parseHistoryLine(std::string_view line) {
   const std::vector<std::string_view> f = fieldsOf(line);
-  if (f.size() != kFields) return std::nullopt;
+  if (f.size() != kFields && f.size() != kFields + 1) return std::nullopt;
   RunRecord r;
+  r.draw = SetDraw::EachSlotAfresh;
+  if (f.size() > kFields) {
+    const auto draw = number<int>(f[kFields], static_cast<int>(SetDraw::EachSlotAfresh), static_cast<int>(kNewestDraw));
+    if (!draw) return std::nullopt;
+    r.draw = static_cast<SetDraw>(*draw);
+  }
   const auto time = number<std::int64_t>(f[0], 0, std::numeric_limits<std::int64_t>::max());
   const auto seed = number<std::uint64_t>(f[2], 0, std::numeric_limits<std::uint64_t>::max());
   const auto sheets = number<std::int32_t>(f[3], kSheetRange.minimum, kSheetRange.maximum);

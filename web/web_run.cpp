@@ -87,7 +87,18 @@ void readCode(Settings& s, std::string_view text, std::vector<std::string>& prob
   s.key = choice->key;
   s.guesses = choice->keyGuesses;
   s.paper = choice->paper;
+  s.draw = choice->draw;
   s.codeLine = true;
+}
+
+void readDraw(Settings& s, std::string_view value, std::vector<std::string>& problems) {
+  const auto n = wholeNumber(value);
+  if (n && *n >= static_cast<std::uint64_t>(SetDraw::EachSlotAfresh) && *n <= static_cast<std::uint64_t>(kNewestDraw)) {
+    s.draw = static_cast<SetDraw>(*n);
+    return;
+  }
+  problems.push_back("draw は 1 か 2 で指定してください。「" + std::string(value) +
+                     "」は使えないので、同じ問題がくり返し出ない 2 にしました。");
 }
 
 void readPair(Settings& s, std::string_view key, std::string_view value, std::vector<std::string>& problems) {
@@ -123,6 +134,8 @@ void readPair(Settings& s, std::string_view key, std::string_view value, std::ve
     readFlag(value, key, s.codeLine, problems);
   } else if (key == "code") {
     readCode(s, value, problems);
+  } else if (key == "draw") {
+    readDraw(s, value, problems);
   } else if (key == "paper") {
     const Paper* p = findPaper(value);
     if (p != nullptr) s.paper = p;
@@ -134,6 +147,7 @@ void readPair(Settings& s, std::string_view key, std::string_view value, std::ve
 // count copied as a press copies the boxes, the key after the sheets.
 AppState stateOf(const Settings& settings) {
   AppState state(makeRandomSource(settings.seed));
+  state.problems.draw = settings.draw;
   settings.category->generate(state.problems);
   state.rowsPerSheet = settings.rows;
   state.columnsPerSheet = settings.columns;
@@ -157,6 +171,7 @@ PrintRun printRunOf(const Settings& settings) {
 
 Settings readFragment(std::string_view fragment, std::vector<std::string>& problems) {
   Settings s;
+  bool drawNamed = false;  // by "draw", or by a code, which carries its draw
   if (fragment.starts_with('#')) fragment.remove_prefix(1);
   while (!fragment.empty()) {
     const auto amp = fragment.find('&');
@@ -167,7 +182,9 @@ Settings readFragment(std::string_view fragment, std::vector<std::string>& probl
     const std::string key = percentDecoded(pair.substr(0, eq));
     const std::string value = eq == std::string_view::npos ? std::string{} : percentDecoded(pair.substr(eq + 1));
     readPair(s, key, value, problems);
+    drawNamed = drawNamed || key == "draw" || key == "code";
   }
+  if (s.seed && !drawNamed) s.draw = SetDraw::EachSlotAfresh;
   return s;
 }
 
@@ -179,7 +196,10 @@ std::string writeFragment(const Settings& s) {
   };
   const auto bit = [](bool b) { return std::string(b ? "1" : "0"); };
   if (s.category != nullptr) add("category", std::string(s.category->id));
-  if (s.seed) add("seed", std::to_string(*s.seed));
+  if (s.seed) {
+    add("seed", std::to_string(*s.seed));
+    add("draw", std::to_string(static_cast<int>(s.draw)));
+  }
   add("sheets", std::to_string(s.sheets));
   add("rows", std::to_string(s.rows));
   add("columns", std::to_string(s.columns));
@@ -211,6 +231,7 @@ std::optional<std::string> codeOf(const Settings& settings) {
   choice.keyGuesses = settings.guesses.value_or(keyShowsGuesses(*settings.category));
   choice.paper = settings.paper;
   choice.seed = *settings.seed;
+  choice.draw = settings.draw;
   if (whyNotCodable(choice)) return std::nullopt;
   return runCode(choice);
 }

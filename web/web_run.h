@@ -25,6 +25,7 @@ namespace hissan::web {
 struct Settings {
   const Category* category = nullptr;  // none: nothing to make yet
   std::optional<std::uint64_t> seed;   // none: one is drawn when the set is made
+  SetDraw draw = kNewestDraw;          // how the set is drawn (problem_table.h)
   std::int32_t sheets = kSheetRange.fallback;
   std::int32_t rows = kRowRange.fallback;
   std::int32_t columns = kColumnRange.fallback;
@@ -35,11 +36,13 @@ struct Settings {
   bool codeLine = false;  // the run's code at the bottom of every page
 };
 
-// The settings a fragment ("category=3/2&seed=7&rows=4", with or without
-// its "#") asks for. A key with a bad value keeps its default and adds one
-// Japanese line to `problems`; unknown keys are ignored. "code=2244-…" asks
-// for the run a code stands for, with its code line on (as the command
-// line's --again); keys after it change that run.
+// The settings a fragment ("category=3/2&seed=7&draw=2&rows=4", with or
+// without its "#") asks for. A key with a bad value keeps its default and
+// adds one Japanese line to `problems`; unknown keys are ignored. "code=2244-…"
+// asks for the run a code stands for, with its code line on (as the command
+// line's --again); keys after it change that run. An address that names a
+// seed but no draw was written before sets were drawn without repeats: its
+// set is drawn each slot afresh, as it was then.
 Settings readFragment(std::string_view fragment, std::vector<std::string>& problems);
 
 // The fragment that reproduces the settings, every key written.

@@ -20,6 +20,7 @@ SeededRun::SeededRun(AppState& state, const RunChoice& choice)
   state.columnsPerSheet = choice.grid.columns;
   state.sheetCount = choice.sheets;
   state.image = kNoPicture;
+  state.problems.draw = choice.draw;
   choice.category->generate(state.problems);
 }
 

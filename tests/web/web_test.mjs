@@ -82,12 +82,13 @@ function desktopTrace(fragment) {
 }
 
 // ---- seeded addresses, made a step at a time, draw the desktop's drawing calls ----
+// (draw=2: drawn without repeats, as the desktop draws a seed today)
 const TRACE_CASES = [
-  'category=3/2&seed=7&sheets=2&rows=4&columns=5',
-  'category=mix&seed=18446744073709551557&sheets=1&rows=3&columns=2&name=0&guides=0&illustration=0&answers=1&paper=B5',
-  'category=2-any&seed=42&sheets=2&rows=10&columns=5&answers=1&key=1&paper=Letter',
-  'category=3/2-2q-k1&seed=5&sheets=1&rows=6&columns=4&key=1&paper=A3',
-  'category=6/4&seed=9007199254740993&sheets=1&rows=12&columns=15&key=1&guesses=1&paper=B4',
+  'category=3/2&seed=7&draw=2&sheets=2&rows=4&columns=5',
+  'category=mix&seed=18446744073709551557&draw=2&sheets=1&rows=3&columns=2&name=0&guides=0&illustration=0&answers=1&paper=B5',
+  'category=2-any&seed=42&draw=2&sheets=2&rows=10&columns=5&answers=1&key=1&paper=Letter',
+  'category=3/2-2q-k1&seed=5&draw=2&sheets=1&rows=6&columns=4&key=1&paper=A3',
+  'category=6/4&seed=9007199254740993&draw=2&sheets=1&rows=12&columns=15&key=1&guesses=1&paper=B4',
 ];
 for (const fragment of TRACE_CASES) {
   const page = await open(fragment);
@@ -139,7 +140,7 @@ for (const fragment of TRACE_CASES) {
   await page.waitForFunction(() => window.printed === 1, { timeout: 30000 });
   const fragment = await page.evaluate(() => location.hash.slice(1));
   check(await page.evaluate(() => window.hissan.pageCount()) === 3, 'a press of 3 sheets lays out 3 pages');
-  check(/category=2-any&seed=\d+&sheets=3&rows=3&columns=2.*&codeline=1$/.test(fragment), 'a press writes its set into the address', fragment);
+  check(/category=2-any&seed=\d+&draw=2&sheets=3&rows=3&columns=2.*&codeline=1$/.test(fragment), 'a press writes its set into the address', fragment);
   const trace = await page.evaluate(() => window.hissan.trace());
   check(trace === desktopTrace(fragment), 'the pressed set is the desktop\'s for its address');
   const code = await page.$eval('#code', (c) => (c.closest('[hidden]') ? '' : c.value));
@@ -226,6 +227,15 @@ for (const code of ['2222-36RN-3V6N-KA', '2222-8V9F-QP6F-WV']) {
     JSON.stringify(lines.slice(0, 2)));
   await page.close();
 }
+// An address bookmarked before sets were drawn without repeats names no draw:
+// it draws the set of the code of the first format it printed.
+{
+  const page = await open('category=3-3q-end00&seed=7&sheets=7&rows=3&columns=2&name=0&answers=1&paper=B5&codeline=1');
+  const trace = await page.evaluate(() => window.hissan.trace());
+  check(trace.length > 0 && trace === traceOf(['print', '--again', '2222-36RN-3V6N-KA'], 'B5'),
+    'an address without its draw draws the set of its first-format code');
+  await page.close();
+}
 {
   const page = await open('code=2222-36RN-3V6N-KB');  // the check symbol mistyped
   const message = await page.$eval('#message', (m) => (m.hidden ? '' : m.textContent));
@@ -261,8 +271,8 @@ for (const code of ['2222-36RN-3V6N-KA', '2222-8V9F-QP6F-WV']) {
 // ---- printed: the desktop's pages, one a sheet, the key after them ----
 // The guides are left off: the two PDF writers split the dotted lines into
 // dashes differently, which at any resolution outweighs a changed digit.
-const pdfCases = ['category=3/2&seed=11&sheets=2&key=1&guides=0&codeline=1',
-  'category=5/4&seed=3&sheets=1&rows=3&columns=2&answers=1&guides=0&paper=B5'];
+const pdfCases = ['category=3/2&seed=11&draw=2&sheets=2&key=1&guides=0&codeline=1',
+  'category=5/4&seed=3&draw=2&sheets=1&rows=3&columns=2&answers=1&guides=0&paper=B5'];
 const ppm = (pdf, prefix) => {
   execFileSync('pdftoppm', ['-r', '75', '-gray', pdf, prefix]);
   const pages = fs.readdirSync(work).filter((f) => f.startsWith(path.basename(prefix) + '-')).sort().map((f) => path.join(work, f));

@@ -90,6 +90,7 @@ std::string slotText(const Category& c) { return std::string(c.caption.empty() ?
 std::vector<DrawCall> commandLineRun(const RunRecord& r, bool sheets = true, bool key = false) {
   const Category& category = *findCategory(r.category);
   AppState fresh(makeSeededRandomSource(r.seed));
+  fresh.problems.draw = r.draw;
   category.generate(fresh.problems);
   fresh.rowsPerSheet = r.rows;
   fresh.columnsPerSheet = r.columns;
