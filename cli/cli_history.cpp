@@ -9,7 +9,8 @@
 #include "cli/cli.h"
 #include "cli/cli_internal.h"
 #include "cli/print_request.h"
-#include "output/history.h"
+#include "records/history.h"
+#include "printing/run_code.h"
 
 namespace hissan::cli {
 
@@ -36,7 +37,7 @@ bool isRecordNumber(const std::string& text) {
   return !text.empty() && text.size() <= 3 && text.find_first_not_of("0123456789") == std::string::npos;
 }
 
-std::pair<RunChoice, bool> recordRun(const std::string& number) {
+RunChoice recordRun(const std::string& number) {
   const std::vector<RunRecord> records = HistoryStore().read();
   const auto n = static_cast<std::size_t>(std::stoi(number));
   if (n < 1 || n > records.size()) {
@@ -49,20 +50,19 @@ std::pair<RunChoice, bool> recordRun(const std::string& number) {
     throw UsageError("--again " + number + ": that run printed the problems file '" + record.problemsFile +
                      "'; print the file again with --problems");
   }
-  return {*choice, record.codeLine};
+  return *choice;
 }
 
 }  // namespace
 
-std::pair<RunChoice, bool> againRun(const std::string& codeOrNumber) {
+RunChoice againRun(const std::string& codeOrNumber) {
   if (isRecordNumber(codeOrNumber)) return recordRun(codeOrNumber);
-  const RunCodeReading reading = readRunCode(codeOrNumber);
+  const RunCodeReading reading = readCodeFromSheet(codeOrNumber);
   if (const auto* why = std::get_if<std::string>(&reading)) {
     throw UsageError("the code '" + codeOrNumber + "' does not check out: " + *why +
                      "; give it as printed on the sheet, e.g. HB6A-DU2F-X879-8Q, or a number from hissan history");
   }
-  // A code on a sheet means the sheets carried it.
-  return {std::get<RunChoice>(reading), true};
+  return std::get<RunChoice>(reading);
 }
 
 std::string historyListing() {

@@ -12,20 +12,20 @@
 
 #include "output/Unit2.h"
 #include "cli/cli.h"
+#include "cli/cli_failure.h"
 #include "cli/cli_internal.h"
 #include "cli/cli_progress.h"
 #include "cli/interrupts.h"
 #include "cli/print_request.h"
 #include "cli/qt_session.h"
-#include "output/checked_file.h"
-#include "output/history.h"
+#include "records/checked_file.h"
+#include "records/history.h"
+#include "output/pdf_file_target.h"
 #include "problems/printable_text.h"
 #include "problems/problem_file.h"
 #include "printing/grid.h"
 #include "printing/app_state.h"
-#include "printing/code_line.h"
-#include "printing/key_only_printer.h"
-#include "printing/run_code.h"
+#include "printing/run_choice.h"
 #include "printing/sheet_print.h"
 #include "printing/trace.h"
 #include "output/qt_printer.h"
@@ -35,12 +35,8 @@ namespace hissan::cli {
 
 namespace {
 
-void loadProblems(const PrintRequest& r, AppState& state) {
-  if (r.category != nullptr) {
-    state.problems.draw = r.draw;
-    r.category->generate(state.problems);
-    return;
-  }
+// A problems file's run: its set is the file's problems.
+void loadProblemsFile(const PrintRequest& r, AppState& state) {
   std::ifstream in(r.problemsFile);
   if (!in) throw UsageError("problems file '" + r.problemsFile + "' cannot be read");
   std::vector<DivisionProblem> problems;
@@ -52,27 +48,13 @@ void loadProblems(const PrintRequest& r, AppState& state) {
   state.problems.assign(problems);
   // The places run through the list again from its start, as for a
   // generated set; a short list should not surprise its teacher.
-  const std::int64_t places = std::int64_t{r.sheets} * r.grid.rows * r.grid.columns;
+  const std::int64_t places = std::int64_t{r.choice.sheets} * r.choice.grid.rows * r.choice.grid.columns;
   if (static_cast<std::int64_t>(problems.size()) < places) {
     std::cerr << "hissan: " << problems.size() << (problems.size() == 1 ? " problem fills " : " problems fill ")
               << places << " places: repeated\n";
   }
 }
 
-// A problem file goes by its name, as a category by its caption.
-std::string subjectOf(const PrintRequest& r) {
-  if (r.category == nullptr) return std::filesystem::path(r.problemsFile).filename().string();
-  return runSubject(*r.category);
-}
-
-std::string titleOf(const PrintRequest& r) {
-  if (r.category == nullptr) return runTitle(subjectOf(r));
-  return runTitle(*r.category);
-}
-
-}  // namespace
-
-namespace {
 
 int failed(const std::string& what) {
   std::cerr << "hissan: printing failed: " << printable(what) << '\n';
@@ -89,7 +71,7 @@ int interrupted(int signal, const PrintRequest& r, std::int32_t done, std::int32
   } else {
     f.detail = "'" + r.target + "' was left as it was";
   }
-  std::cerr << "hissan: " << printable(englishMessage(f)) << '\n';
+  std::cerr << "hissan: " << printable(commandLineMessage(f)) << '\n';
   return 128 + signal;
 }
 
@@ -123,7 +105,7 @@ void watchRun(PrintRun& run, const Interrupts& interrupts, std::int32_t& done) {
 class TraceTarget final : public PrintTarget {
  public:
   TraceTarget(std::string path, PageSize page) : path_(std::move(path)), page_(page) {}
-  QString preflight() override { return {}; }  // checked with the options
+  std::optional<PrintFailure> preflight() override { return std::nullopt; }  // checked with the options
   Printer& beginRun() override {
     file_ = std::make_unique<CheckedFile>(path_);
     buffer_ = std::make_unique<CheckedFileBuf>(*file_);
@@ -149,20 +131,54 @@ class TraceTarget final : public PrintTarget {
   std::unique_ptr<TracePrinter> printer_;
 };
 
-// A target whose runs print their answer key alone (key_only_printer.h).
-class KeyOnlyTarget final : public PrintTarget {
+// A check of scripts/compare-outputs.sh that its tolerance sees a digit
+// moved by the least the layout can move it:
+// HISSAN_TEST_NUDGE_PICTURE=N draws the run's N-th picture (counting from 1)
+// one device pixel further right, through whatever target the run prints on.
+int pictureToNudge() {
+  const char* value = std::getenv("HISSAN_TEST_NUDGE_PICTURE");
+  return value != nullptr ? std::atoi(value) : 0;
+}
+
+class NudgingPrinter final : public Printer, public DrawingSurface {
  public:
-  explicit KeyOnlyTarget(PrintTarget& target) : target_(target) {}
-  QString preflight() override { return target_.preflight(); }
-  Printer& beginRun() override { return printer_.emplace(target_.beginRun()); }
-  void finishRun(bool completed) override {
-    printer_.reset();
-    target_.finishRun(completed);
+  NudgingPrinter(Printer& printer, int picture) : printer_(printer), left_(picture) {}
+  std::int32_t pageWidth() override { return printer_.pageWidth(); }
+  std::int32_t pageHeight() override { return printer_.pageHeight(); }
+  std::int32_t resolution() override { return printer_.resolution(); }
+  void beginDoc(const DocumentTitle& title) override { printer_.beginDoc(title); }
+  void newPage() override { printer_.newPage(); }
+  void endDoc() override { printer_.endDoc(); }
+  void abortDoc() override { printer_.abortDoc(); }
+  DrawingSurface& canvas() override { return *this; }
+  void setFont(const std::string& family, std::int32_t height) override { on().setFont(family, height); }
+  void textOut(std::int32_t x, std::int32_t y, const std::string& text) override { on().textOut(x, y, text); }
+  void stretchPicture(PictureSlot slot, PixelRect rect) override {
+    if (--left_ == 0) rect = {rect.left + 1, rect.top, rect.right + 1, rect.bottom};
+    on().stretchPicture(slot, rect);
   }
+  void setPen(PenStyle style, std::int32_t width) override { on().setPen(style, width); }
+  void moveTo(std::int32_t x, std::int32_t y) override { on().moveTo(x, y); }
+  void lineTo(std::int32_t x, std::int32_t y) override { on().lineTo(x, y); }
+
+ private:
+  DrawingSurface& on() { return printer_.canvas(); }
+  Printer& printer_;
+  int left_;
+};
+
+class NudgingTarget final : public PrintTarget {
+ public:
+  NudgingTarget(PrintTarget& target, int picture) : target_(target), picture_(picture) {}
+  std::optional<PrintFailure> preflight() override { return target_.preflight(); }
+  bool followSheets(SheetReached reached) override { return target_.followSheets(std::move(reached)); }
+  Printer& beginRun() override { return printer_.emplace(target_.beginRun(), picture_); }
+  void finishRun(bool completed) override { target_.finishRun(completed); }
 
  private:
   PrintTarget& target_;
-  std::optional<KeyOnlyPrinter> printer_;
+  int picture_;
+  std::optional<NudgingPrinter> printer_;
 };
 
 // How a run ended, for the history: whether anything was printed.
@@ -177,16 +193,16 @@ RunEnd runThrough(PrintTarget& target, AppState& state, const PrintRequest& r, P
                   const Interrupts& interrupts) {
   std::int32_t done = 0;
   watchRun(run, interrupts, done);
-  KeyOnlyTarget keyOnly(target);
-  PrintTarget& on = r.part == RunPart::KeyOnly ? keyOnly : target;
+  NudgingTarget nudging(target, pictureToNudge());
+  PrintTarget& on = pictureToNudge() > 0 ? nudging : target;
   try {
-    if (!printThrough(on, state, r.options, run, StoppedRun::Discard)) {
+    if (!printThrough(on, state, r.choice.options, run, StoppedRun::Discard)) {
       // A printer keeps the sheets it was sent; a file is left as it was.
       const bool toPrinter = r.output == Output::Printer || r.output == Output::DefaultPrinter;
       return {interrupted(interrupts.signal(), r, done, state.sheetCount), toPrinter && done > 0};
     }
   } catch (const std::exception& e) {
-    return {failed(e.what()), false};
+    return {failed(commandLineMessage(e)), false};
   }
   return {kExitOk, true};
 }
@@ -204,18 +220,25 @@ PrintDestination destinationFor(const PrintRequest& r) {
   return d;
 }
 
+// A PDF file is written by the PDF writer, with no Qt at all.
+RunEnd printToPdf(const PrintRequest& r, AppState& state, const PrintRun& run, const Interrupts& interrupts) {
+  PdfFileTarget target(r.target, *r.choice.paper);
+  if (const auto problem = target.preflight()) return {failed(commandLineMessage(*problem)), false};
+  return runThrough(target, state, r, run, interrupts);
+}
+
 RunEnd printWithQt(const PrintRequest& r, AppState& state, const PrintRun& run, const Interrupts& interrupts) {
   QtSession qt;
   const PrintDestination destination = destinationFor(r);
   TForm2 store;
   QtPrintTarget target(store, destination);
-  if (const auto problem = target.problem()) {
+  if (const auto problem = target.preflight()) {
     // A printer name that the printing system does not know is a typing
     // mistake, told with the names it does know.
     if (problem->kind == PrintFailure::Kind::UnknownPrinter && r.output == Output::Printer) {
       throw UsageError("unknown printer '" + r.target + "'; " + knownPrintersText(*problem));
     }
-    return {failed(englishMessage(*problem)), false};
+    return {failed(commandLineMessage(*problem)), false};
   }
   qt.fontsReady();
   return runThrough(target, state, r, run, interrupts);
@@ -223,10 +246,10 @@ RunEnd printWithQt(const PrintRequest& r, AppState& state, const PrintRun& run, 
 
 // A print to a printer or a PDF file is kept in the history once it printed
 // anything; a trace is a developer's tool and is not.
-void record(const PrintRequest& r, const RunChoice& choice, const RunEnd& end) {
+void record(const PrintRequest& r, const RunEnd& end) {
   if (!end.printed || r.output == Output::Trace) return;
-  RunRecord record = recordOf(choice, r.code, static_cast<std::int64_t>(std::time(nullptr)));
-  if (r.category == nullptr) {
+  RunRecord record = recordOf(r.choice, static_cast<std::int64_t>(std::time(nullptr)));
+  if (r.choice.category == nullptr) {
     record.problemsFile = std::filesystem::absolute(r.problemsFile).lexically_normal().string();
   }
   HistoryStore().append(record);
@@ -235,22 +258,15 @@ void record(const PrintRequest& r, const RunChoice& choice, const RunEnd& end) {
 }  // namespace
 
 int printCommand(std::vector<std::string> args) {
-  PrintRequest r = readPrintRequest(std::move(args));
-  // Every run is seeded, so that the history can print it again; a seed of
-  // the code's space, so that it can also be coded.
-  if (!r.seed) r.seed = drawRunSeed(*makeClockRandomSource());
-  const RunChoice choice = runChoiceOf(r);
-  AppState state(makeSeededRandomSource(*r.seed));
-  loadProblems(r, state);
-  state.rowsPerSheet = r.grid.rows;
-  state.columnsPerSheet = r.grid.columns;
-  state.sheetCount = r.sheets;
-  PrintRun run;
-  run.title = titleOf(r);
-  run.subject = subjectOf(r);
-  run.key = r.part == RunPart::Whole ? r.key : r.part == RunPart::KeyOnly;
-  run.keyGuesses = choice.keyGuesses;
-  if (r.code) run.codeLine = codeLine(*r.category, runCode(choice));
+  const PrintRequest r = readPrintRequest(std::move(args));
+  AppState state = runState(r.choice);
+  PrintRun run = printRunOf(r.choice, partsOf(r));
+  if (r.choice.category == nullptr) {
+    loadProblemsFile(r, state);
+    // A problems file goes by its name, as a category by its caption.
+    run.subject = std::filesystem::path(r.problemsFile).filename().string();
+    run.title = runTitle(run.subject);
+  }
   ProgressLine progress(std::cerr, stderrIsTerminal(), progressDelay());
   run.afterSheet = progress.after(std::move(run.afterSheet));
   const Interrupts interrupts;
@@ -258,10 +274,12 @@ int printCommand(std::vector<std::string> args) {
   if (r.output == Output::Trace) {
     TraceTarget target(r.target, r.pageSize);
     end = runThrough(target, state, r, run, interrupts);
+  } else if (r.output == Output::Pdf) {
+    end = printToPdf(r, state, run, interrupts);
   } else {
     end = printWithQt(r, state, run, interrupts);
   }
-  record(r, choice, end);
+  record(r, end);
   return end.status;
 }
 

@@ -4,18 +4,23 @@
 
 #include "cli/cli.h"
 #include "cli/cli_internal.h"
-#include "output/checked_file.h"
+#include "records/checked_file.h"
 #include "output/qt_printer.h"
+#include "panel/run_words.h"
 #include "printing/paper.h"
+#include "printing/run_code.h"
 
 namespace hissan::cli {
 
 namespace {
 
-bool flag(const std::string& word, const char* name, bool& value) {
-  const std::string on = std::string("--") + name;
-  if (word == on) value = true;
-  else if (word == "--no-" + std::string(name)) value = false;
+// "--NAME" of an option (panel/run_words.h).
+std::string dashed(RunOption option) { return "--" + std::string(commandLineName(option)); }
+
+bool flag(const std::string& word, RunOption option, bool& value) {
+  const std::string name(commandLineName(option));
+  if (word == "--" + name) value = true;
+  else if (word == "--no-" + name) value = false;
   else return false;
   return true;
 }
@@ -29,18 +34,25 @@ void setOutput(PrintRequest& r, Output output, const std::string& option, std::s
   r.target = std::move(target);
 }
 
+// What the words said of the run that has a default of its own when they
+// said nothing: the seed is drawn, the key's guesses follow the category.
+struct Said {
+  std::optional<bool> guesses;
+  std::optional<std::uint64_t> seed;
+};
+
 // Options that take a value; false when word is none of them.
-bool valueOption(PrintRequest& r, Arguments& a, const std::string& word) {
-  if (word == "--sheets") r.sheets = parseCount(a.value(word), word, kSheetRange);
-  else if (word == "--rows") r.grid.rows = parseCount(a.value(word), word, kRowRange);
-  else if (word == "--columns") r.grid.columns = parseCount(a.value(word), word, kColumnRange);
-  else if (word == "--preset") r.grid = presetGrid(a.value(word));
-  else if (word == "--seed") r.seed = parseSeed(a.value(word));
+bool valueOption(PrintRequest& r, Said& said, Arguments& a, const std::string& word) {
+  if (word == dashed(RunOption::Sheets)) r.choice.sheets = parseCount(a.value(word), word, kSheetRange);
+  else if (word == dashed(RunOption::Rows)) r.choice.grid.rows = parseCount(a.value(word), word, kRowRange);
+  else if (word == dashed(RunOption::Columns)) r.choice.grid.columns = parseCount(a.value(word), word, kColumnRange);
+  else if (word == "--preset") r.choice.grid = presetGrid(a.value(word));
+  else if (word == dashed(RunOption::Seed)) said.seed = parseSeed(a.value(word));
   else if (word == "--problems") r.problemsFile = a.value(word);
   else if (word == "--printer") setOutput(r, Output::Printer, word, a.value(word));
   else if (word == "--pdf") setOutput(r, Output::Pdf, word, a.value(word));
   else if (word == "--trace") setOutput(r, Output::Trace, word, a.value(word));
-  else if (word == "--paper") r.paper = a.value(word);
+  else if (word == dashed(RunOption::Paper)) r.paper = a.value(word);
   else if (word == "--page") r.page = a.value(word);
   else if (word == "--again") r.again = a.value(word);
   else return false;
@@ -50,26 +62,22 @@ bool valueOption(PrintRequest& r, Arguments& a, const std::string& word) {
 // Whether word says what run to print, which --again takes from its code or
 // record instead.
 bool choosesRun(const std::string& word) {
-  static constexpr std::string_view kValues[] = {"--sheets", "--rows", "--columns", "--preset",
-                                                 "--seed",   "--problems", "--paper"};
-  static constexpr std::string_view kFlags[] = {"name", "guides", "illustration", "answers", "key", "guesses", "code"};
-  for (const std::string_view v : kValues) {
-    if (word == v) return true;
-  }
-  for (const std::string_view f : kFlags) {
-    if (word == "--" + std::string(f) || word == "--no-" + std::string(f)) return true;
+  if (word == "--preset" || word == "--problems") return true;
+  for (const RunOptionName& o : kRunOptionNames) {
+    const std::string name(o.commandLine);
+    if (word == "--" + name || word == "--no-" + name) return true;  // no option is named "no-…"
   }
   return !word.starts_with("--");  // a category
 }
 
-void setPart(PrintRequest& r, RunPart part) {
-  if (r.part != RunPart::Whole && r.part != part) throw UsageError("give --key-only or --sheets-only, not both");
+void setPart(PrintRequest& r, RunParts part) {
+  if (r.part && *r.part != part) throw UsageError("give --key-only or --sheets-only, not both");
   r.part = part;
 }
 
 void checkAgain(const PrintRequest& r, const std::string& runWord) {
   if (!r.again) {
-    if (r.part != RunPart::Whole) throw UsageError("--key-only and --sheets-only go with --again CODE|N");
+    if (r.part) throw UsageError("--key-only and --sheets-only go with --again CODE|N");
     return;
   }
   if (!runWord.empty()) {
@@ -78,78 +86,89 @@ void checkAgain(const PrintRequest& r, const std::string& runWord) {
   }
 }
 
-void checkCombination(const PrintRequest& r) {
+void checkCombination(const PrintRequest& r, const Said& said) {
   if (r.again) return;  // the run comes from the code or the record
-  if (r.category == nullptr && r.problemsFile.empty()) {
+  if (r.choice.category == nullptr && r.problemsFile.empty()) {
     throw UsageError("print needs a category or --problems FILE (see hissan --help)");
   }
-  if (r.category != nullptr && !r.problemsFile.empty()) {
+  if (r.choice.category != nullptr && !r.problemsFile.empty()) {
     throw UsageError("print takes a category or --problems FILE, not both");
   }
   if (r.paper && r.output != Output::Pdf) throw UsageError("--paper goes with --pdf FILE");
   if (r.page && r.output != Output::Trace) throw UsageError("--page goes with --trace FILE");
   if (!r.page && r.output == Output::Trace) throw UsageError("--trace needs --page WxH (device pixels)");
-  if (r.guesses && !r.key) throw UsageError("--guesses and --no-guesses go with --key");
+  if (said.guesses && !r.choice.key) throw UsageError("--guesses and --no-guesses go with --key");
 }
 
-PrintRequest parsePrint(std::vector<std::string> args) {
+PrintRequest parsePrint(std::vector<std::string> args, Said& said) {
   PrintRequest r;
+  RunChoice& c = r.choice;
   Arguments a(std::move(args));
   std::string runWord;  // the first word that chooses the run
   while (!a.done()) {
     const std::string word = a.take();
     if (runWord.empty() && choosesRun(word)) runWord = word;
-    if (valueOption(r, a, word)) continue;
+    if (valueOption(r, said, a, word)) continue;
     if (word.starts_with("--")) {
       a.noValue(word);
-      if (flag(word, "name", r.options.name) || flag(word, "guides", r.options.guides) ||
-          flag(word, "illustration", r.options.illustration) || flag(word, "answers", r.options.answers) ||
-          flag(word, "key", r.key) || flag(word, "code", r.code)) {
+      if (flag(word, RunOption::Name, c.options.name) || flag(word, RunOption::Guides, c.options.guides) ||
+          flag(word, RunOption::Illustration, c.options.illustration) ||
+          flag(word, RunOption::Answers, c.options.answers) || flag(word, RunOption::Key, c.key) ||
+          flag(word, RunOption::CodeOnPages, c.codeOnPages)) {
         continue;
       }
       if (word == "--key-only" || word == "--sheets-only") {
-        setPart(r, word == "--key-only" ? RunPart::KeyOnly : RunPart::SheetsOnly);
+        setPart(r, RunParts{.sheets = word == "--sheets-only", .key = word == "--key-only"});
         continue;
       }
-      if (bool on = false; flag(word, "guesses", on)) {
-        r.guesses = on;
+      if (bool on = false; flag(word, RunOption::Guesses, on)) {
+        said.guesses = on;
         continue;
       }
       throw UsageError("unknown option '" + word + "' for print (see hissan --help)");
     }
-    if (r.category != nullptr) throw UsageError("print takes one category, got a second: '" + word + "'");
-    r.category = &lookUpCategory(word);
+    if (c.category != nullptr) throw UsageError("print takes one category, got a second: '" + word + "'");
+    c.category = &lookUpCategory(word);
   }
   checkAgain(r, runWord);
-  checkCombination(r);
+  checkCombination(r, said);
   return r;
 }
 
-// The request takes the run of --again: its category, grid, options, seed
-// and paper, and whether its sheets carried their code.
+// The request takes the run of --again (its category, grid, options, seed,
+// paper and code line) and lays its output out on the run's paper.
 void takeAgainRun(PrintRequest& r) {
-  const auto [choice, codeLine] = againRun(*r.again);
-  r.category = choice.category;
-  r.grid = choice.grid;
-  r.sheets = choice.sheets;
-  r.options = choice.options;
-  r.key = choice.key;
-  r.guesses = choice.keyGuesses;
-  r.seed = choice.seed;
-  r.draw = choice.draw;
-  r.code = codeLine;
-  r.againPaper = choice.paper;
-  if (r.output == Output::Pdf) r.paper = std::string(choice.paper->name);
+  r.choice = againRun(*r.again);
+  const Paper& paper = *r.choice.paper;
+  if (r.output == Output::Pdf) r.paper = std::string(paper.name);
   if (r.output == Output::Trace && !r.page) {
-    r.page = std::to_string(choice.paper->pageWidth) + "x" + std::to_string(choice.paper->pageHeight);
+    r.page = std::to_string(paper.pageWidth) + "x" + std::to_string(paper.pageHeight);
   }
+}
+
+// The listed paper a run of the options is laid out for: the PDF's, the
+// one whose printable area is the trace's page, the default paper for a
+// printer (which prints on its own). None for a trace page of no listed
+// paper.
+const Paper* outputPaper(const PrintRequest& r) {
+  switch (r.output) {
+    case Output::Pdf: return findPaper(r.paper.value_or(std::string(kPapers[kDefaultPaper].name)));
+    case Output::Trace:
+      for (const Paper& p : kPapers) {
+        if (p.pageWidth == r.pageSize.width && p.pageHeight == r.pageSize.height) return &p;
+      }
+      return nullptr;
+    case Output::DefaultPrinter:
+    case Output::Printer: break;
+  }
+  return &kPapers[kDefaultPaper];
 }
 
 // A code names a listed paper, a category and a seed of its space.
 void checkCodable(const PrintRequest& r) {
-  if (!r.code) return;
-  if (r.category == nullptr) throw UsageError("--code needs a category; a problems file run has no code");
-  if (paperOf(r) == nullptr) {
+  if (!r.choice.codeOnPages) return;
+  if (r.choice.category == nullptr) throw UsageError("--code needs a category; a problems file run has no code");
+  if (r.choice.paper == nullptr) {
     std::string pages;
     for (const Paper& p : kPapers) {
       pages += (pages.empty() ? "" : ", ") + std::string(p.name) + " " + std::to_string(p.pageWidth) + "x" +
@@ -158,9 +177,9 @@ void checkCodable(const PrintRequest& r) {
     throw UsageError("--code needs the page of a listed paper, which a code names; --page " + *r.page +
                      " is none of them (" + pages + ")");
   }
-  if (r.seed && *r.seed >= kRunCodeSeeds) {
+  if (r.choice.seed >= kRunCodeSeeds) {
     throw UsageError("--code needs a seed from 0 to " + std::to_string(kRunCodeSeeds - 1) +
-                     ", which a code carries, not " + std::to_string(*r.seed));
+                     ", which a code carries, not " + std::to_string(r.choice.seed));
   }
 }
 
@@ -195,7 +214,8 @@ void checkWritable(const std::string& file, const std::string& option) {
 }  // namespace
 
 PrintRequest readPrintRequest(std::vector<std::string> args) {
-  PrintRequest r = parsePrint(std::move(args));
+  Said said;
+  PrintRequest r = parsePrint(std::move(args), said);
   if (r.again) takeAgainRun(r);
   if (r.output == Output::Pdf) {
     r.paperSize = paperSize(r.paper.value_or(std::string(kPapers[kDefaultPaper].name)));
@@ -205,35 +225,18 @@ PrintRequest readPrintRequest(std::vector<std::string> args) {
     r.pageSize = pageSize(*r.page);
     checkWritable(r.target, "--trace");
   }
+  if (!r.again) {
+    RunChoice& c = r.choice;
+    c.keyGuesses = said.guesses.value_or(defaultKeyGuesses(c.category));
+    c.paper = outputPaper(r);
+    // Every run is seeded, so that the history can print it again; a seed
+    // of the code's space, so that it can also be coded.
+    c.seed = said.seed ? *said.seed : drawRunSeed(*makeClockRandomSource());
+  }
   checkCodable(r);
   return r;
 }
 
-const Paper* paperOf(const PrintRequest& r) {
-  if (r.againPaper != nullptr) return r.againPaper;
-  switch (r.output) {
-    case Output::Pdf: return findPaper(r.paper.value_or(std::string(kPapers[kDefaultPaper].name)));
-    case Output::Trace:
-      for (const Paper& p : kPapers) {
-        if (p.pageWidth == r.pageSize.width && p.pageHeight == r.pageSize.height) return &p;
-      }
-      return nullptr;
-    case Output::DefaultPrinter:
-    case Output::Printer: break;
-  }
-  return &kPapers[kDefaultPaper];
-}
-
-RunChoice runChoiceOf(const PrintRequest& r) {
-  return RunChoice{r.category,
-                 r.grid,
-                 r.sheets,
-                 r.options,
-                 r.key,
-                 r.guesses.value_or(r.category != nullptr && keyShowsGuesses(*r.category)),
-                 paperOf(r),
-                 r.seed.value_or(0),
-                 r.draw};
-}
+RunParts partsOf(const PrintRequest& r) { return r.part.value_or(wholeRun(r.choice)); }
 
 }  // namespace hissan::cli

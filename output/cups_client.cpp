@@ -157,6 +157,38 @@ std::optional<PrinterState> CupsSession::printer(const std::string& queue) {
   return state;
 }
 
+std::optional<PrinterMedia> CupsSession::defaultMedia(const std::string& printer) {
+  Ipp request(ippNewRequest(IPP_OP_GET_PRINTER_ATTRIBUTES));
+  ippAddString(request.get(), IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr,
+               printerUri(queueOf(printer)).c_str());
+  static const char* const kWanted[] = {"media-col-default", "media-default"};
+  ippAddStrings(request.get(), IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", 2, nullptr, kWanted);
+  arm();
+  Ipp response(cupsDoRequest(http_, request.release(), "/"));
+  if (!response || cupsLastError() > IPP_STATUS_OK_CONFLICTING) throw lastFailure(printer);
+  ipp_attribute_t* col = ippFindAttribute(response.get(), "media-col-default", IPP_TAG_BEGIN_COLLECTION);
+  if (col == nullptr) return std::nullopt;
+  ipp_t* media = ippGetCollection(col, 0);
+  ipp_attribute_t* size = ippFindAttribute(media, "media-size", IPP_TAG_BEGIN_COLLECTION);
+  if (size == nullptr) return std::nullopt;
+  const auto number = [](ipp_t* in, const char* name) {
+    ipp_attribute_t* a = ippFindAttribute(in, name, IPP_TAG_INTEGER);
+    return a != nullptr ? ippGetInteger(a, 0) : 0;
+  };
+  PrinterMedia out;
+  out.width = number(ippGetCollection(size, 0), "x-dimension");
+  out.length = number(ippGetCollection(size, 0), "y-dimension");
+  out.left = number(media, "media-left-margin");
+  out.top = number(media, "media-top-margin");
+  out.right = number(media, "media-right-margin");
+  out.bottom = number(media, "media-bottom-margin");
+  if (ipp_attribute_t* name = ippFindAttribute(response.get(), "media-default", IPP_TAG_ZERO)) {
+    out.name = ippGetString(name, 0, nullptr);
+  }
+  if (out.width <= 0 || out.length <= 0) return std::nullopt;
+  return out;
+}
+
 PrinterState CupsSession::usablePrinter(const std::string& name) {
   std::string chosen = name.empty() ? defaultPrinter() : name;
   const auto fail = [&](Kind kind, std::string detail, std::vector<std::string> known = {}) {

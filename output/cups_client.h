@@ -8,12 +8,13 @@
 
 #include <chrono>
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
-#include "output/print_failure.h"
+#include "records/print_failure.h"
 
 typedef struct _http_s http_t;
 
@@ -31,6 +32,16 @@ struct PrinterState {
 
 using CupsOptions = std::vector<std::pair<std::string, std::string>>;
 
+// The paper a printer prints on unless told otherwise, and the part of it
+// the printer can print on: in hundredths of a millimetre, as IPP gives
+// them.
+struct PrinterMedia {
+  std::string name;  // "iso_a4_210x297mm"; empty when the printer names none
+  std::int32_t width = 0;
+  std::int32_t length = 0;
+  std::int32_t left = 0, top = 0, right = 0, bottom = 0;  // margins
+};
+
 class CupsSession {
  public:
   // Connects to the scheduler the user's settings name (CUPS_SERVER,
@@ -45,6 +56,9 @@ class CupsSession {
   // The printer a run goes to: the one named, or the default when name is
   // empty. Throws OutputError for every reason it cannot take jobs now.
   PrinterState usablePrinter(const std::string& name);
+  // The printer's default paper and margins (media-col-default); nothing
+  // when it says none. Throws OutputError.
+  std::optional<PrinterMedia> defaultMedia(const std::string& printer);
   // One job of one PDF document. Throws OutputError; a job that was
   // created but not completed is cancelled when the scheduler still answers.
   void submit(const std::string& printer, const std::string& title, const CupsOptions& options, const char* pdf,

@@ -18,7 +18,7 @@ class DeferredPrintTarget final : public DialogPrintTarget {
   using Maker = std::function<std::unique_ptr<DialogPrintTarget>()>;
   explicit DeferredPrintTarget(Maker make) : make_(std::move(make)) {}
 
-  QString preflight() override { return target().preflight(); }
+  std::optional<PrintFailure> preflight() override { return target().preflight(); }
   Printer& beginRun() override { return target().beginRun(); }
   bool followSheets(SheetReached reached) override { return target().followSheets(std::move(reached)); }
   void finishRun(bool completed) override {
@@ -31,7 +31,7 @@ class DeferredPrintTarget final : public DialogPrintTarget {
   QString takeNotice() override { return made_ ? made_->takeNotice() : QString(); }
   // Off until chosen in the set-up dialog, which makes the real target.
   bool answerKey() const override { return made_ != nullptr && made_->answerKey(); }
-  bool codeLine() const override { return made_ != nullptr && made_->codeLine(); }
+  bool codeOnPages() const override { return made_ != nullptr && made_->codeOnPages(); }
   const Paper* paper() const override { return made_ != nullptr ? made_->paper() : PrintTarget::paper(); }
 
   // True once the real target exists.

@@ -25,6 +25,7 @@
 #include "output/Unit2.h"
 #include "output/qt_printer.h"
 #include "output/qt_surface.h"
+#include "pdf/zlib_deflate.h"
 
 namespace hissan {
 
@@ -170,12 +171,10 @@ class PreviewPrintDialog final : public QObject {
   bool toFile_;
 };
 
-// Printing from the preview to a PDF file (Qt's PDF engine, not the
-// preview's pictures): the file goes through the target, which never
-// replaces one.
-bool printsToPdfFile(QPrinter& device) {
-  return device.outputFormat() == QPrinter::PdfFormat && device.paintEngine() != nullptr &&
-         device.paintEngine()->type() == QPaintEngine::Pdf;
+// Qt draws the preview's pages on its own engine, which records them; a
+// print from the preview goes to a device with any other engine.
+bool showsOnScreen(QPrinter& device) {
+  return device.paintEngine() != nullptr && device.paintEngine()->type() == QPaintEngine::Picture;
 }
 
 // Qt's own size shows a sheet too small to read a problem: the preview
@@ -211,31 +210,45 @@ void QtPrintTarget::preview(QWidget* parent, const QString& title, const Preview
   dialog.installEventFilter(&printDialog);
   // Called to show the pages, and with the chosen printer to print them.
   QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog, [&](QPrinter* device) {
-    const bool toFile = printsToPdfFile(*device);
-    const QString chosen = device->outputFileName();
-    std::unique_ptr<MemoryFile> memory;
     try {
-      if (toFile) {
-        memory = std::make_unique<MemoryFile>();
-        device->setOutputFileName(memory->path());
-      }
-      {
+      if (showsOnScreen(*device)) {
         PreviewPrinter pages(*device, store);
         draw(pages, key);
         pages.finish();
-      }
-      if (toFile) {
-        device->setOutputFileName(chosen);
-        writePdf(memory->pdf(), chosen.toStdString(), false);
+      } else {
+        printPreview(*device, [&](Printer& printer) { draw(printer, key); });
       }
     } catch (const std::exception&) {
-      if (toFile) device->setOutputFileName(chosen);
       if (!failure) failure = std::current_exception();
     }
   });
   dialog.exec();
   dialog.removeEventFilter(&printDialog);
   if (failure) std::rethrow_exception(failure);
+}
+
+void QtPrintTarget::printPreview(QPrinter& device, const std::function<void(Printer&)>& draw) {
+  const pdf::PageGeometry page = pageGeometry(device.pageLayout());
+  if (device.outputFormat() == QPrinter::PdfFormat) {
+    // A file chosen in the preview's dialog is never replaced.
+    const std::string chosen = device.outputFileName().toStdString();
+    CheckedFile file(chosen);
+    pdf::PdfPrinter writer({page, pdf::PdfPrinter::Documents::OnePerRun, pdf::zlibDeflate, &faces_},
+                           [&file](std::string_view bytes) { file.write(bytes.data(), bytes.size()); });
+    draw(writer);
+    writer.finish();
+    commitPdf(file, chosen, false);
+    return;
+  }
+  // The printer chosen there gets the sheets as a press sends them: a job
+  // a sheet, with the dialog's settings.
+  CupsSession cups;
+  const std::string name = cups.usablePrinter(device.printerName().toStdString()).name;
+  const CupsOptions options = jobOptions(device);
+  PrinterJobs jobs(page, &faces_, [&](const std::string& pdf, const DocumentTitle& title) {
+    cups.submit(name, title.text(), options, pdf.data(), pdf.size());
+  });
+  draw(jobs.printer());
 }
 
 void QtPrintTarget::requireAnsweringScheduler() {
@@ -248,7 +261,7 @@ void QtPrintTarget::requireAnsweringScheduler() {
 }
 
 bool QtPrintTarget::setup(QWidget* parent) {
-  if (run_) return false;
+  if (jobs_ || filePrinter_) return false;
   // Qt's dialog lists the printers without a time limit: make sure the
   // scheduler answers, or is not there at all (then Qt learns that at once
   // and the dialog still offers a PDF file).
@@ -264,7 +277,7 @@ bool QtPrintTarget::setup(QWidget* parent) {
   dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
   dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
   dialog.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
-  QWidget* keyTab = makeKeyOptionTab(answerKey_, codeLine_);  // the dialog takes it over
+  QWidget* keyTab = makeKeyOptionTab(answerKey_, codeOnPages_);  // the dialog takes it over
   dialog.setOptionTabs({keyTab});
   // The dialog only chooses where and how later presses print; its button
   // must not promise a print ("印刷(P)") that never comes.
@@ -273,7 +286,7 @@ bool QtPrintTarget::setup(QWidget* parent) {
   }
   if (dialog.exec() != QDialog::Accepted) return false;
   answerKey_ = keyOptionTicked(*keyTab);
-  if (const auto* codeBox = keyTab->findChild<QCheckBox*>(QStringLiteral("codeOption"))) codeLine_ = codeBox->isChecked();
+  if (const auto* codeBox = keyTab->findChild<QCheckBox*>(QStringLiteral("codeOption"))) codeOnPages_ = codeBox->isChecked();
   if (settings_->outputFormat() == QPrinter::PdfFormat) {
     replaceChosenPdf_ = true;  // the dialog asked before it let an existing file be chosen
     destination_.kind = PrintDestination::Kind::PdfFile;

@@ -8,8 +8,10 @@
 #include <QString>
 #include <cstdint>
 #include <functional>
+#include <optional>
 
 #include "printing/paper.h"
+#include "records/print_failure.h"
 #include "printing/surface.h"
 
 class QWidget;
@@ -27,9 +29,9 @@ using SheetReached = std::function<bool(std::int32_t sheet, std::int32_t sheets)
 class PrintTarget {
  public:
   virtual ~PrintTarget() = default;
-  // Checks that a run can start; empty when it can, otherwise a Japanese
-  // message saying what failed and what to do.
-  virtual QString preflight() = 0;
+  // What would stop a run now, asked within bounded waits; nothing when a
+  // run can start. The front end words it.
+  virtual std::optional<PrintFailure> preflight() = 0;
   // The printer for the sheets of one run (Button1Click begins and ends a
   // document per sheet on it). Throws PrintError when it cannot be had.
   virtual Printer& beginRun() = 0;
@@ -50,7 +52,7 @@ class PrintTarget {
   virtual bool answerKey() const { return false; }
   // Whether the sheets and key pages carry the run's code at their foot,
   // as chosen beside the 解答 option (off until chosen).
-  virtual bool codeLine() const { return false; }
+  virtual bool codeOnPages() const { return false; }
   // The listed paper a run's code names: the paper of a PDF file or the
   // one chosen in the set-up, when it is listed; else the default paper, as
   // the command line assumes for a printer.

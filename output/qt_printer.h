@@ -1,10 +1,10 @@
 // SPDX-FileCopyrightText: 2026 The hissan developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// Printing through Qt: a hissan::Printer that draws every document as a PDF
-// in memory with Qt's PDF engine, and the print target that the window and
-// the command line print through. A printer gets each sheet as a job of its
-// own, submitted through CUPS with every answer checked; a PDF file gets the
+// The print target that the window prints through, set up with Qt's
+// dialogs: every document is written by the PDF writer, laid out on the
+// page the dialog set up. A printer gets each sheet as a job of its own,
+// submitted through CUPS with every answer checked; a PDF file gets the
 // sheets as pages and is replaced only by a complete new version.
 
 #include <QByteArray>
@@ -18,16 +18,19 @@
 #include <optional>
 #include <vector>
 
+#include "records/checked_file.h"
 #include "output/cups_client.h"
-#include "output/print_failure.h"
+#include "records/print_failure.h"
 #include "output/print_target.h"
+#include "output/printer_jobs.h"
 #include "output/qt_surface.h"
+#include "pdf/pdf_printer.h"
+#include "pdf/system_faces.h"
 #include "printing/paper.h"
 #include "printing/surface.h"
 
 namespace hissan {
 
-class TForm2;
 
 // Where the sheets go.
 struct PrintDestination {
@@ -48,91 +51,14 @@ QPageSize qtPageSize(const Paper& paper);
 // Every sheet is laid out at this resolution, whatever the printer's default.
 inline constexpr int kPrintResolution = kLayoutResolution;
 
-// A file in memory that Qt's PDF engine writes by name: no disk to fill up,
-// nothing to leave behind.
-class MemoryFile {
- public:
-  MemoryFile();
-  ~MemoryFile();
-  MemoryFile(const MemoryFile&) = delete;
-  MemoryFile& operator=(const MemoryFile&) = delete;
-  QString path() const;
-  // The PDF written there; throws PrintError unless it is complete.
-  QByteArray pdf() const;
+// The page a Qt page layout describes, for the PDF writer: the paper and
+// its printable area, laid out at kPrintResolution as Qt's own engines do.
+pdf::PageGeometry pageGeometry(const QPageLayout& layout);
 
- private:
-  int fd_ = -1;
-};
-
-// hissan::Printer on a QPrinter that writes PDF.
-class QtPrinter : public Printer {
- public:
-  // JobPerSheet: each document is handed over as a PDF of its own, a few at
-  // a time (see endDoc). PagePerSheet: the documents of a run are the pages
-  // of one PDF, handed over by finish().
-  enum class Documents { JobPerSheet, PagePerSheet };
-  using Deliver = std::function<void(const QByteArray& pdf, const DocumentTitle& title)>;
-  // Told of each sheet's document once delivered; returning false hands
-  // over no more documents of those already drawn.
-  using Delivered = std::function<bool(const DocumentTitle& title)>;
-
-  QtPrinter(const QPageLayout& layout, QPrinter::ColorMode colour, const TForm2& store, Documents documents,
-            Deliver deliver, Delivered delivered = {});
-  ~QtPrinter() override;
-  QtPrinter(const QtPrinter&) = delete;
-  QtPrinter& operator=(const QtPrinter&) = delete;
-
-  std::int32_t pageWidth() override;
-  std::int32_t pageHeight() override;
-  std::int32_t resolution() override;
-  void beginDoc(const DocumentTitle& title) override;
-  void newPage() override;
-  // A JobPerSheet document is drawn as the next page(s) of a PDF of several
-  // documents, which is cut into theirs once it holds a batch: Qt's engine
-  // then compresses the pictures and fonts once a batch instead of once a
-  // document. The first batch is one sheet, so that the printer starts at
-  // once; the others kBatch sheets (the fewer batches, the fewer times the
-  // pictures are compressed; the more sheets, the longer a window goes
-  // without showing progress). The last sheet of a run and the key end
-  // their batch.
-  void endDoc() override;
-  // Drops the document open and those ended but not yet handed over.
-  void abortDoc() override;
-  DrawingSurface& canvas() override { return surface_; }
-
-  // Ends a PagePerSheet PDF and hands it over (nothing when no page was
-  // drawn); hands over JobPerSheet documents still waiting. Throws PrintError.
-  void finish();
-  // Documents handed over so far.
-  int documentsDelivered() const { return delivered_; }
-
-  static constexpr std::size_t kBatch = 16;
-
- private:
-  void beginPainter(const DocumentTitle& title);
-  void deliver(const QByteArray& pdf, const DocumentTitle& title);
-  void deliverBatch();
-  void dropBatch();
-
-  MemoryFile memory_;
-  QPageLayout layout_;
-  QPrinter::ColorMode colour_;
-  // The PDF writer of the document being drawn: a new one for each job
-  // (see beginPainter).
-  std::unique_ptr<QPrinter> printer_;
-  bool printerUsed_ = false;
-  Documents mode_;
-  Deliver deliver_;
-  Delivered onDelivered_;
-  QPainter painter_;
-  QtSurface surface_;
-  DocumentTitle title_;
-  int pages_ = 0;  // of the document open
-  // JobPerSheet: the documents ended in the PDF open, and how many it takes.
-  std::vector<std::pair<DocumentTitle, int>> batch_;
-  std::size_t batchSize_ = 1;
-  int delivered_ = 0;
-};
+// What a job for the printer `printer` is submitted with: its dialog's
+// settings (paper, copies, duplex, the printer's own options) as CUPS
+// options.
+CupsOptions jobOptions(QPrinter& printer);
 
 // PrintTarget for a real printer (through CUPS) or a PDF file, with the
 // dialogs that set it up and preview on it.
@@ -140,16 +66,14 @@ class QtPrintTarget : public DialogPrintTarget {
  public:
   // Asks the printing system nothing yet: a window starts at once even when
   // the scheduler hangs.
-  explicit QtPrintTarget(const TForm2& store, PrintDestination destination = {});
+  explicit QtPrintTarget(const PictureStore& store, PrintDestination destination = {});
   ~QtPrintTarget() override;
   QtPrintTarget(const QtPrintTarget&) = delete;
   QtPrintTarget& operator=(const QtPrintTarget&) = delete;
 
-  // What would stop a run now, asked of the printing system or the file
-  // system within bounded waits; nothing when a run can start.
-  std::optional<PrintFailure> problem();
-  QString preflight() override;
-  // Throws OutputError for what problem() reports.
+  // Asks the printing system or the file system.
+  std::optional<PrintFailure> preflight() override;
+  // Throws OutputError for what preflight() reports.
   Printer& beginRun() override;
   // A printer's sheets are handed over a few at a time, after they are drawn.
   bool followSheets(SheetReached reached) override;
@@ -160,7 +84,7 @@ class QtPrintTarget : public DialogPrintTarget {
   // setup and preview: in print_dialogs.cpp.
   void preview(QWidget* parent, const QString& title, const PreviewDraw& draw) override;
   bool answerKey() const override { return answerKey_; }
-  bool codeLine() const override { return codeLine_; }
+  bool codeOnPages() const override { return codeOnPages_; }
   const Paper* paper() const override;
   QString takeNotice() override;
 
@@ -168,16 +92,16 @@ class QtPrintTarget : public DialogPrintTarget {
   // The printer settings chosen in the dialog (paper, copies, duplex, the
   // printer's own options); null until the dialog or a printer run needs them.
   QPrinter* settings() { return settings_.get(); }
-  // What a job is submitted with: the settings as CUPS options.
-  CupsOptions jobOptions() const;
-
  private:
   Printer& beginPrinterRun(SheetReached reached);
   Printer& beginFileRun();
   void useSettingsFor(const std::string& printer);
-  // Writes a finished PDF to the file chosen, replacing it only when
+  // Moves a finished PDF onto the file chosen, replacing it only when
   // mayReplace, else beside it under a new name (and says so in the notice).
-  void writePdf(const QByteArray& pdf, const std::string& chosen, bool mayReplace);
+  void commitPdf(CheckedFile& file, const std::string& chosen, bool mayReplace);
+  // Prints a preview's sheets on the device its print dialog chose (a PDF
+  // file, or a printer: as a press prints, a job a sheet).
+  void printPreview(QPrinter& device, const std::function<void(Printer&)>& draw);
   // Returns when the scheduler answers within the time limit or is not
   // running at all; throws OutputError when it hangs. Qt's dialogs ask it
   // without a limit, so they are opened only after this.
@@ -185,15 +109,19 @@ class QtPrintTarget : public DialogPrintTarget {
   // What every printer starts with (600 dpi, grey, portrait).
   static void startSettings(QPrinter& printer);
 
-  const TForm2& store_;
+  const PictureStore& store_;
   PrintDestination destination_;
   std::unique_ptr<QPrinter> settings_;
   std::unique_ptr<CupsSession> cups_;
   CupsOptions options_;
-  std::unique_ptr<QtPrinter> run_;
+  pdf::SystemFaces faces_;
+  // The run begun: a printer's jobs, or a file's PDF.
+  std::unique_ptr<PrinterJobs> jobs_;
+  std::unique_ptr<CheckedFile> file_;
+  std::unique_ptr<pdf::PdfPrinter> filePrinter_;
   SheetReached reached_;
   bool answerKey_ = false;  // the set-up dialog's 解答 tab, kept for the session
-  bool codeLine_ = false;   // and its code option
+  bool codeOnPages_ = false;  // and its code option
   // The PDF file chosen may be replaced until this program has written it:
   // the dialog asked about it, the command line named it. After that no run
   // replaces a file.

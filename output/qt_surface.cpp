@@ -62,7 +62,7 @@ void addStroke(QPainterPath& path, QPoint from, QPoint to, QPoint origin) {
 
 }  // namespace
 
-QtSurface::QtSurface(const TForm2& store) : store_(store), pen_(Qt::black, 1) {}
+QtSurface::QtSurface(const PictureStore& store) : store_(store), pen_(Qt::black, 1) {}
 
 void QtSurface::attach(QPainter* painter) {
   flushAll();

@@ -27,10 +27,12 @@ class QPainter;
 namespace hissan {
 
 class TForm2;
+// The picture store (Unit2.h), by what it is rather than by its form name.
+using PictureStore = TForm2;
 
 class QtSurface : public DrawingSurface {
  public:
-  explicit QtSurface(const TForm2& store);
+  explicit QtSurface(const PictureStore& store);
 
   // The painter of the page being drawn; nullptr between documents. The
   // font and pen in force are carried over to a new painter. Lines, texts
@@ -116,7 +118,7 @@ class QtSurface : public DrawingSurface {
   // same dots, but a few path elements instead of a dozen per line.
   void strokeDottedRuns(QPainterPath& single, std::map<std::pair<qreal, qreal>, QPainterPath>& runs) const;
 
-  const TForm2& store_;
+  const PictureStore& store_;
   QPainter* painter_ = nullptr;
   // Fonts are sized once per (family, height); a sheet asks for the same
   // two or three hundreds of times.

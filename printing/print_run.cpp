@@ -9,12 +9,12 @@ namespace hissan {
 
 SheetRun::SheetRun(AppState& state, Printer& printer, const SheetOptions& options, const PrintRun& run)
     : state_(state),
-      printer_(printer),
+      printer_(run.parts.sheets ? printer : keyOnly_.emplace(printer)),
       options_(options),
       title_(run.title),
       subject_(run.subject),
       codeLine_(run.codeLine),
-      key_(run.key),
+      key_(run.parts.key),
       keyGuesses_(run.keyGuesses),
       sheets_(state.sheetCount),
       stage_(state.sheetCount > 0 ? Stage::Sheets : Stage::Done) {}

@@ -9,12 +9,25 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "printing/app_state.h"
+#include "printing/key_only_printer.h"
 #include "printing/surface.h"
 
 namespace hissan {
+
+// Which parts of a run to print: its sheets, its worked answer key, or
+// both. Without the sheets they are still drawn, onto nothing, so that
+// their draws of the random source give the key of the sheets printed
+// before (key_only_printer.h).
+struct RunParts {
+  bool sheets = true;
+  bool key = false;
+
+  friend bool operator==(const RunParts&, const RunParts&) = default;
+};
 
 struct PrintRun {
   // The run's title; each sheet's document carries it with its number.
@@ -24,9 +37,10 @@ struct PrintRun {
   std::string subject;
   // Called after each finished sheet; returning false stops the run there.
   std::function<bool(std::int32_t sheet, std::int32_t sheets)> afterSheet;
-  // After the last sheet, the worked answer key as one more document
-  // (key_print.h); afterKeySheet is called after each sheet's key pages.
-  bool key = false;
+  // The sheets, and after the last sheet the worked answer key as one more
+  // document (key_print.h); afterKeySheet is called after each sheet's key
+  // pages.
+  RunParts parts;
   bool keyGuesses = false;  // the key shows the guesses to strike out
   // The run's category and code ("Ⅲ÷Ⅱ  2244-7CMX-XBRC-KK"), printed with the
   // sheet's number at the bottom of every sheet and key page (code_line.h);
@@ -66,6 +80,7 @@ class SheetRun {
   void abortKey();  // quietly
 
   AppState& state_;
+  std::optional<KeyOnlyPrinter> keyOnly_;  // the key alone: the sheets go onto nothing
   Printer& printer_;
   SheetOptions options_;
   std::string title_;

@@ -42,11 +42,11 @@ constexpr Field kSeed{37, 27};
 static_assert(kSeed.shift + kSeed.bits == 64);
 static_assert(kRunCodeSeeds == std::uint64_t{1} << kSeed.bits);
 
-// The format is the set's draw (problem_table.h): a code of format 1 draws
-// each slot afresh, as every code did before the draw without repeats.
-constexpr std::uint64_t formatOf(SetDraw draw) { return static_cast<std::uint64_t>(draw); }
-constexpr std::uint64_t kFirstFormat = formatOf(SetDraw::EachSlotAfresh);
-constexpr std::uint64_t kLatestFormat = formatOf(kNewestDraw);
+// The format is the version of the set's draw (run_choice.h): a code of
+// format 1 draws each slot afresh, as every code did before the draw without
+// repeats.
+constexpr std::uint64_t kFirstFormat = drawVersion(kUnnamedDraw);
+constexpr std::uint64_t kLatestFormat = drawVersion(kNewestDraw);
 static_assert(kFirstFormat == 1 && kLatestFormat == 2);
 
 // The categories as codes name them. Frozen: an index, once given out, keeps
@@ -93,7 +93,7 @@ std::optional<std::size_t> categoryIndex(const Category& category) {
 
 std::uint64_t packed(const RunChoice& s) {
   const auto paper = static_cast<std::uint64_t>(s.paper - kPapers.data());
-  return put(formatOf(s.draw), kVersion) | put(*categoryIndex(*s.category), kCategory) |
+  return put(drawVersion(s.draw), kVersion) | put(*categoryIndex(*s.category), kCategory) |
          put(static_cast<std::uint64_t>(s.grid.rows - 1), kRows) |
          put(static_cast<std::uint64_t>(s.grid.columns - 1), kColumns) |
          put(static_cast<std::uint64_t>(s.sheets - 1), kSheets) | put(s.options.name, kName) |
@@ -107,12 +107,13 @@ bool inRange(std::int32_t v, const CountRange& range) { return v >= range.minimu
 // The run of a code's 64 bits, or why they are none.
 RunCodeReading unpacked(std::uint64_t bits) {
   const std::uint64_t format = field(bits, kVersion);
-  if (format < kFirstFormat || format > kLatestFormat) {
+  const std::optional<SetDraw> draw = drawOfVersion(format);
+  if (!draw) {
     return "it was made by another version of hissan (code format " + std::to_string(format) +
            "; this one reads formats " + std::to_string(kFirstFormat) + " to " + std::to_string(kLatestFormat) + ")";
   }
   RunChoice s;
-  s.draw = static_cast<SetDraw>(format);
+  s.draw = *draw;
   const std::uint64_t category = field(bits, kCategory);
   if (category < kCodedCategories.size()) s.category = findCategory(kCodedCategories[category]);
   if (s.category == nullptr) return "it names a category this version of hissan does not have";
@@ -134,13 +135,6 @@ RunCodeReading unpacked(std::uint64_t bits) {
 }
 
 }  // namespace
-
-bool operator==(const RunChoice& a, const RunChoice& b) {
-  const auto options = [](const SheetOptions& o) { return std::array{o.name, o.answers, o.guides, o.illustration}; };
-  return a.category == b.category && a.grid == b.grid && a.sheets == b.sheets &&
-         options(a.options) == options(b.options) && a.key == b.key && a.keyGuesses == b.keyGuesses &&
-         a.paper == b.paper && a.seed == b.seed && a.draw == b.draw;
-}
 
 std::optional<std::string> whyNotCodable(const RunChoice& s) {
   if (s.category == nullptr) return "a code needs a category (a problems file has none)";
@@ -206,6 +200,12 @@ RunCodeReading readRunCode(std::string_view text) {
     bits = bits * kBase + digits[i];
   }
   return unpacked(bits);
+}
+
+RunCodeReading readCodeFromSheet(std::string_view text) {
+  RunCodeReading reading = readRunCode(text);
+  if (auto* choice = std::get_if<RunChoice>(&reading)) choice->codeOnPages = true;
+  return reading;
 }
 
 std::uint64_t drawRunSeed(RandomSource& random) {

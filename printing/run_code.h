@@ -18,27 +18,10 @@
 #include <string_view>
 #include <variant>
 
-#include "printing/app_state.h"
-#include "printing/grid.h"
-#include "printing/paper.h"
-#include "problems/categories.h"
+#include "printing/run_choice.h"
 #include "problems/random_source.h"
 
 namespace hissan {
-
-struct RunChoice {
-  const Category* category = nullptr;
-  Grid grid{kRowRange.fallback, kColumnRange.fallback};
-  std::int32_t sheets = kSheetRange.fallback;
-  SheetOptions options;
-  bool key = false;
-  bool keyGuesses = false;  // the key shows the guesses to strike out
-  const Paper* paper = &kPapers[kDefaultPaper];
-  std::uint64_t seed = 0;
-  SetDraw draw = kNewestDraw;  // a run printed before keeps the draw it had
-
-  friend bool operator==(const RunChoice& a, const RunChoice& b);
-};
 
 // The seeds a code can carry: 0 .. kRunCodeSeeds - 1 (see run_code.cpp for
 // the bit budget).
@@ -62,8 +45,12 @@ std::optional<std::string> whyNotCodable(const RunChoice& choice);
 // range, a later format).
 using RunCodeReading = std::variant<RunChoice, std::string>;
 
-// Reads a code as typed: case, spaces and hyphens do not matter.
+// Reads a code as typed: case, spaces and hyphens do not matter. The run
+// read has no code on its pages: a code does not carry that.
 RunCodeReading readRunCode(std::string_view text);
+// The same for a code typed from a sheet, to print that run again as it
+// was printed: with its code on its pages.
+RunCodeReading readCodeFromSheet(std::string_view text);
 
 // A seed that a code can carry, drawn from random.
 std::uint64_t drawRunSeed(RandomSource& random);

@@ -16,10 +16,11 @@ kind="$1"; shift
 build="$here/build/$kind"
 case "$kind" in
   release) flags=(-DCMAKE_BUILD_TYPE=Release) ;;
-  asan)    flags=(-DCMAKE_BUILD_TYPE=Debug -DHISSAN_SANITIZE=ON) ;;
+  asan)    flags=(-DCMAKE_BUILD_TYPE=Debug -DHISSAN_SANITIZE=ON -DHISSAN_BENCHMARKS=OFF) ;;
   libcxx)  flags=(-DCMAKE_BUILD_TYPE=Release -DHISSAN_WITH_QT=OFF -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++
                   -DCMAKE_CXX_FLAGS=-stdlib=libc++ -DCMAKE_EXE_LINKER_FLAGS=-stdlib=libc++
-                  -DHISSAN_GTEST_SOURCES=/usr/src/googletest "-DHISSAN_REFERENCE_BUILD=$here/build/release") ;;
+                  -DHISSAN_GTEST_SOURCES=/usr/src/googletest "-DHISSAN_REFERENCE_BUILD=$here/build/release"
+                  -DHISSAN_BENCHMARKS=OFF) ;;
   # Debian's emscripten finds its JavaScript parser (node-acorn) only
   # through NODE_PATH when the node on the PATH is not Debian's own.
   web)     export NODE_PATH="/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}"

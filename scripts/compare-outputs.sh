@@ -10,9 +10,11 @@
 # is used). Prints one line per case, "same" or what differs, and exits 1
 # when anything differs. A case is one `hissan print` run, printed by both:
 #   - as a trace (--trace, byte for byte),
-#   - as a PDF (--pdf): its pages rendered at 150 dpi and compared pixel for
-#     pixel (ImageMagick's compare, AE = number of pixels that differ), and
-#     its text as a reader searches and copies it (pdftotext),
+#   - as a PDF (--pdf): its pages rendered at 150 dpi and compared (the
+#     figure: the most pixels of one page whose grey differs by more than
+#     FUZZ, ImageMagick's compare -metric AE -fuzz; a page within TOLERANCE
+#     pixels is the same), and its text as a reader searches and copies it
+#     (pdftotext, exactly),
 #   - for the "printer" cases, to a queue of this checkout's test scheduler
 #     (scripts/services.sh, started and stopped here): the documents its
 #     jobs were submitted with, as the scheduler keeps them, page by page as
@@ -21,6 +23,12 @@
 # key, the 仮商 drills, a problems file and the papers A4, B5, A3 and Letter.
 # Needs: pdftoppm and pdftotext (poppler-utils), compare (imagemagick), and
 # for the printer cases what scripts/deps.sh test installs.
+# The tolerance lets two PDF writers that anti-alias, compress or embed a
+# little differently pass, and no more: before the cases, a negative control
+# prints one case twice with NEW, once with one digit moved by one device
+# pixel (HISSAN_TEST_NUDGE_PICTURE, the least the layout can move it), and
+# the script stops unless that control's figure exceeds the tolerance.
+# Every line reports its figure.
 # Set HISSAN_COMPARE_KEEP=DIR to keep the outputs there.
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
@@ -72,35 +80,71 @@ printer_cases=(
   "＊÷＊ --seed 10 --rows 10 --columns 8 --sheets 9 --answers --key"
 )
 
-# The printable area of a paper's PDF page at 600 dpi (1/6 inch margins).
+# The printable area of a paper's PDF page at 600 dpi, as printing/paper.h
+# lays the sheets out on it.
 page_of() {
-  case "$1" in
-    A4) echo 4761x6816 ;; B5) echo 4099x5871 ;; A3) echo 6816x9721 ;; Letter) echo 4900x6400 ;;
-    *) echo "compare-outputs.sh: no page size for paper $1" >&2; exit 2 ;;
-  esac
+  local area
+  area="$(sed -n "s/^ *{\"$1\", *[0-9.]*, *[0-9.]*, *\([0-9]*\), *\([0-9]*\)},.*/\1x\2/p" "$here/printing/paper.h")"
+  [[ -n "$area" ]] || { echo "compare-outputs.sh: printing/paper.h has no paper $1" >&2; exit 2; }
+  echo "$area"
 }
 
-# pages_apart DIR: " page N AE=n" for each page whose pictures differ, and
-# " PAGES a/b" when the counts differ.
-pages_apart() {
-  local dir="$1" a b page ae out=""
-  a=$(find "$dir" -name 'old-*.png' | wc -l) b=$(find "$dir" -name 'new-*.png' | wc -l)
-  ((a == b)) || out=" PAGES $a/$b"
-  for page in $(find "$dir" -name 'old-*.png' | sort -V); do
-    [[ -f "${page/old-/new-}" ]] || continue
-    ae="$(compare -metric AE "$page" "${page/old-/new-}" null: 2>&1 || true)"
-    [[ "$ae" == 0 ]] || out="$out; $(basename "$page" .png | sed 's/^old-/page /') AE=$ae"
+# A pixel differs when its grey differs by more than FUZZ; a page is the
+# same when at most TOLERANCE of its pixels differ.
+fuzz=10%
+tolerance=40
+
+# figure DIR: the most pixels that differ on one page of old-*.png and
+# new-*.png (a page missing on one side counts all of the other's).
+figure() {
+  local dir="$1" page ae most=0
+  for page in $(find "$dir" -name 'old-*.png' -o -name 'new-*.png' | sed 's/.*-//' | sort -uV); do
+    if [[ -f "$dir/old-$page" && -f "$dir/new-$page" ]]; then
+      ae="$(compare -metric AE -fuzz "$fuzz" "$dir/old-$page" "$dir/new-$page" null: 2>&1 || true)"
+    else
+      ae="$(identify -format '%[fx:w*h]' "$dir"/*-"$page")"
+    fi
+    ae="${ae%%.*}"
+    [[ "$ae" =~ ^[0-9]+$ ]] || ae=999999999
+    ((ae > most)) && most="$ae"
   done
-  printf '%s' "$out"
+  echo "$most"
+}
+
+# pages_apart DIR: "; PAGES a/b" when the counts differ, "; PIXELS n" when a
+# page differs beyond the tolerance; and the figure, after a tab.
+pages_apart() {
+  local dir="$1" a b n out=""
+  a=$(find "$dir" -name 'old-*.png' | wc -l) b=$(find "$dir" -name 'new-*.png' | wc -l)
+  ((a == b)) || out="; PAGES $a/$b"
+  n="$(figure "$dir")"
+  ((n <= tolerance)) || out="$out; PIXELS $n"
+  printf '%s\t%s' "$out" "$n"
 }
 
 differ=0
 report() {
-  local row="$1" verdict="$2"
+  local row="$1" verdict="${2%$'\t'*}" pixels="${2##*$'\t'}"
   [[ -n "$verdict" ]] || verdict="same"
   [[ "$verdict" == same ]] || differ=1
-  printf '%-70s %s\n' "$row" "${verdict#; }"
+  printf '%-70s %-6s %s px\n' "$row" "${verdict#; }" "$pixels"
 }
+
+# The negative control: NEW's own case 1, and the same with one digit moved.
+control="$work/control"
+mkdir -p "$control"
+control_args=(Ⅲ÷Ⅱ --seed 7 --rows 4 --columns 5 --sheets 1 --answers --no-name --no-illustration)
+"$new" print "${control_args[@]}" --pdf "$control/plain.pdf"
+HISSAN_TEST_NUDGE_PICTURE=1 "$new" print "${control_args[@]}" --pdf "$control/nudged.pdf"
+pdftoppm -r 150 -png "$control/plain.pdf" "$control/old"
+pdftoppm -r 150 -png "$control/nudged.pdf" "$control/new"
+control_figure="$(figure "$control")"
+printf '%-70s %-6s %s px (tolerance %s px, fuzz %s)\n' "control: one digit moved one device pixel" \
+  "$( ((control_figure > tolerance)) && echo seen || echo MISSED)" "$control_figure" "$tolerance" "$fuzz"
+if ((control_figure <= tolerance)); then
+  echo "compare-outputs.sh: the tolerance would not see a digit moved; lower it" >&2
+  exit 2
+fi
 
 n=0
 for row in "${cases[@]}"; do

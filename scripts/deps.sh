@@ -12,6 +12,10 @@ run_packages=(
   fonts-klee fonts-ipafont-gothic fonts-ipafont-mincho fonts-ipaexfont-gothic fonts-rocknroll
   cups-client libcups2-dev libqpdf-dev
   qt6-translations-l10n
+  # The PDF writer: the face subset with fonttools and the illustrations
+  # turned into PDF forms by librsvg and libqpdf (pikepdf), at build time;
+  # HarfBuzz subsets an installed face for a character the sheets' lack.
+  python3-fonttools python3-pikepdf librsvg2-bin libharfbuzz-dev zlib1g-dev libfontconfig-dev
 )
 test_packages=(
   cups cups-bsd printer-driver-cups-pdf xvfb xauth x11-apps poppler-utils imagemagick time
@@ -21,7 +25,10 @@ test_packages=(
   # needs node-acorn, found through NODE_PATH=/usr/share/nodejs (build.sh
   # sets it); the page's fonts are subset with fonttools; puppeteer-core
   # (npm, tests/web/package-lock.json) drives Debian's chromium.
-  emscripten node-acorn python3-fonttools python3-brotli chromium
+  emscripten node-acorn python3-brotli chromium
+  # Every PDF a test writes is checked by qpdf; the page compresses its
+  # PDFs with Debian's port of zlib to JavaScript.
+  qpdf node-pako
 )
 
 wanted=("${run_packages[@]}")

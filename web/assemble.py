@@ -2,8 +2,9 @@
 # SPDX-FileCopyrightText: 2026 The hissan developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 """Writes hissan.html: the page (web/page/), the WebAssembly module, the
-pictures, the button glyphs and the fonts, subset to the characters the
-engine and the page can show, all in one file that loads nothing else.
+compressor of its PDFs (Debian's pako), the pictures, the button glyphs and
+the fonts, subset to the characters the engine and the page can show, all in
+one file that loads nothing else.
 
 Usage: assemble.py --source TREE --module hissan_module.js --out hissan.html
        assemble.py --source TREE --characters FACE   (prints a face's subset)
@@ -16,16 +17,20 @@ import json
 import pathlib
 import re
 
+import sys
+
 from fontTools import subset
 from fontTools.ttLib import TTFont
+
+sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent.parent / "pdf"))
+from sheet_text import SHEET_FONT, SHEET_SOURCES, characters  # noqa: E402
 
 # The faces the page uses: the sheet's (the desktop's stand-in for its
 # textbook face), and the window's three; each with the sources whose
 # characters it must carry. Licences: LICENSES/OFL-1.1.txt (Klee One,
 # RocknRoll One), LICENSES/LicenseRef-IPA.txt (IPA fonts).
 FACES = {
-    "hissan-sheet": ("/usr/share/fonts/truetype/klee/KleeOne-Regular.ttf",
-                     ["printing", "problems"]),
+    "hissan-sheet": (SHEET_FONT, SHEET_SOURCES),
     "hissan-pgothic": ("/usr/share/fonts/opentype/ipafont-gothic/ipagp.ttf",
                        ["web", "problems", "printing/grid.h"]),
     "hissan-gothic": ("/usr/share/fonts/opentype/ipafont-gothic/ipag.ttf",
@@ -33,19 +38,6 @@ FACES = {
     "hissan-pop": ("/usr/share/fonts/truetype/rocknroll/RocknRollOne-Regular.ttf",
                    ["problems/categories.cpp"]),
 }
-SOURCE_SUFFIXES = {".cpp", ".h", ".html", ".js", ".css"}
-
-
-def characters(tree, places):
-    """Printable ASCII, the ideographic space, and every other character
-    written anywhere in the given sources."""
-    chars = {chr(c) for c in range(0x20, 0x7f)} | {"\u3000"}
-    for place in places:
-        path = tree / place
-        files = [path] if path.is_file() else sorted(p for p in path.rglob("*") if p.suffix in SOURCE_SUFFIXES)
-        for f in files:
-            chars |= {c for c in f.read_text(encoding="utf-8") if ord(c) > 0x7f}
-    return "".join(sorted(chars))
 
 
 def subset_font(path, text):
@@ -78,6 +70,31 @@ def font_licences(tree):
             "Both under the SIL Open Font License 1.1:\n\n" + ofl +
             "\n\nIPAGothic, IPAPGothic: Copyright (c) Information-technology Promotion Agency, Japan (IPA), 2003-2011,\n"
             "under the IPA Font License Agreement v1.0:\n\n" + ipa_text)
+
+
+# The compressor of the PDFs' streams: pako, zlib ported to JavaScript,
+# whose deflate gives the same bytes as the zlib the desktop compresses
+# with (Debian's node-pako; its licences, MIT and zlib's, travel in the page).
+PAKO = pathlib.Path("/usr/share/nodejs/pako/dist/pako_deflate.min.js")
+PAKO_COPYRIGHT = pathlib.Path("/usr/share/doc/node-pako/copyright")
+
+
+def pako_licence():
+    """pako's licences as Debian records them: MIT (Expat) for pako, the
+    zlib licence for the parts ported from zlib."""
+    text = PAKO_COPYRIGHT.read_text(encoding="utf-8")
+
+    def licence(name):
+        start = text.index(f"\n\nLicense: {name}\n") + len(f"\n\nLicense: {name}\n")
+        end = text.find("\n\n", start)
+        lines = text[start:end if end >= 0 else None].splitlines()
+        return "\n".join("" if line == " ." else line[1:] for line in lines)
+
+    return ("pako 2.1.0 (https://github.com/nodeca/pako): Copyright (C) 2014-2017 Vitaly Puzrin and Andrei Tuputcyn,\n"
+            "under the MIT License:\n\n" + licence("Expat") +
+            "\n\nIts port of zlib (lib/zlib): Copyright (C) 1995-2013 Jean-loup Gailly and Mark Adler,\n"
+            "2014-2017 Vitaly Puzrin and Andrei Tupitsin, under the zlib License:\n\n" +
+            licence("Zlib"))
 
 
 def data_uri(path):
@@ -115,17 +132,19 @@ def main():
     page = tree / "web" / "page"
     module = pathlib.Path(args.module).read_text(encoding="utf-8")
     page_script = (page / "page.js").read_text(encoding="utf-8")
-    scripts = [data_script, module, page_script]
+    scripts = [data_script, PAKO.read_text(encoding="utf-8"), module, page_script]
+    # The PDF the page prints stands in a frame of its own (a blob: address).
     csp = ("default-src 'none'; script-src " + " ".join(script_hash(s) for s in scripts) +
            " 'wasm-unsafe-eval'; style-src 'unsafe-inline'; img-src data: blob:; font-src data:; "
-           "connect-src data:; base-uri 'none'; form-action 'none'")
+           "connect-src data:; frame-src blob:; base-uri 'none'; form-action 'none'")
     html = (page / "index.html").read_text(encoding="utf-8")
     fill = {
         "CSP": csp,
         "STYLE": "\n".join(font_css) + "\n" + (page / "page.css").read_text(encoding="utf-8"),
-        "SCRIPTS": "\n".join(f"<script id=\"{name}\">{s}</script>" for name, s in zip(["assets", "engine", "page"], scripts)),
+        "SCRIPTS": "\n".join(f"<script id=\"{name}\">{s}</script>" for name, s in zip(["assets", "pako", "engine", "page"], scripts)),
     }
     fill["FONT_LICENCES"] = font_licences(tree).replace("--", "- -")
+    fill["PAKO_LICENCE"] = pako_licence().replace("--", "- -")
     html = re.sub(r"@@(\w+)@@", lambda m: fill[m.group(1)], html)
     pathlib.Path(args.out).write_text(html, encoding="utf-8")
 

@@ -8,16 +8,26 @@
 
 #include <memory>
 #include <new>
-#include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "printing/sheet_print.h"
-#include "printing/trace.h"
 #include "web/panel_json.h"
-#include "web/svg_printer.h"
-#include "web/tee_printer.h"
 #include "web/web_run.h"
+
+// The compressor of the PDF's streams: the page's port of zlib
+// (Module.deflate, pako), which gives zlib's own bytes at the desktop's
+// level, so that the page's PDF is the desktop's byte for byte. The result
+// waits in Module.deflated until it is copied into the module's memory.
+EM_JS(int, hissan_deflate_js, (const char* data, int size, int level), {
+  Module.deflated = Module.deflate(HEAPU8.subarray(data, data + size), level);
+  return Module.deflated.length;
+});
+EM_JS(void, hissan_deflated_js, (char* into), {
+  HEAPU8.set(Module.deflated, into);
+  Module.deflated = null;
+});
 
 namespace hissan::web {
 namespace {
@@ -26,30 +36,22 @@ namespace {
 // desktop), with its hhea metrics, which the desktop's font engine reads.
 FontMetrics sheetFont() { return {"hissan-sheet", 1000, 1160, 288}; }
 
+std::string pakoDeflate(std::string_view data) {
+  const int size = hissan_deflate_js(data.data(), static_cast<int>(data.size()), pdf::kDeflateLevel);
+  std::string out(static_cast<std::size_t>(size), '\0');
+  hissan_deflated_js(out.data());
+  return out;
+}
+
 }  // namespace
-
-// The set being made: its pages go to the page step by step, and, when
-// asked for, the trace of the same calls is written beside them.
-struct Making {
-  Making(const Settings& settings, bool traced)
-      : svg(settings.paper->pageWidth, settings.paper->pageHeight, sheetFont()),
-        tracer(trace, settings.paper->pageWidth, settings.paper->pageHeight),
-        tee(svg, tracer),
-        run(settings, traced ? static_cast<Printer&>(tee) : svg) {}
-
-  SvgPrinter svg;
-  std::ostringstream trace;
-  TracePrinter tracer;
-  TeePrinter tee;
-  SetRun run;  // last: dropped first, while its printers are still there
-};
 
 struct Session {
   Settings settings;
   std::vector<std::string> problems;
-  std::unique_ptr<Making> making;
-  bool traced = false;  // the finished set's trace is making->trace
+  std::unique_ptr<PageRun> making;
+  bool traced = false;  // the finished set's trace is making->trace()
   std::vector<SvgPage> pages;  // those of the last step
+  std::string pdf;             // the PDF's bytes of the last step
   std::string failure;
   std::string out;
 };
@@ -92,7 +94,8 @@ EMSCRIPTEN_KEEPALIVE const char* hissan_fragment(Session* s) {
 
 // The run's title, as the preview names the set.
 EMSCRIPTEN_KEEPALIVE const char* hissan_title(Session* s) {
-  s->out = s->settings.category != nullptr ? hissan::runTitle(*s->settings.category) : std::string{};
+  const hissan::Category* category = s->settings.choice.category;
+  s->out = category != nullptr ? hissan::runTitle(*category) : std::string{};
   return s->out.c_str();
 }
 
@@ -104,32 +107,41 @@ EMSCRIPTEN_KEEPALIVE const char* hissan_code(Session* s) {
 }
 
 // Begins the set (drawing a seed when the address had none, so that
-// hissan_fragment names it from now on), with its trace written beside the
-// pages when `traced`. The number of steps, or -1 when no category is chosen.
-EMSCRIPTEN_KEEPALIVE int hissan_begin(Session* s, int traced) {
-  if (s->settings.category == nullptr) return -1;
-  if (!s->settings.seed) s->settings.seed = hissan::web::drawSeed();
-  if (s->settings.codeLine && !hissan::web::codeOf(s->settings)) {
-    s->problems.push_back("seed " + std::to_string(*s->settings.seed) +
+// hissan_fragment names it from now on): its PDF, with its SVG pages when
+// `shown` and its trace when `traced`. The number of steps, or -1 when no
+// category is chosen.
+EMSCRIPTEN_KEEPALIVE int hissan_begin(Session* s, int shown, int traced) {
+  hissan::RunChoice& choice = s->settings.choice;
+  if (choice.category == nullptr) return -1;
+  if (!s->settings.seeded) {
+    choice.seed = hissan::web::drawSeed();
+    s->settings.seeded = true;
+  }
+  if (choice.codeOnPages && !hissan::web::codeOf(s->settings)) {
+    s->problems.push_back("seed " + std::to_string(choice.seed) +
                           " のセットには番号がつけられないので、用紙に番号は印刷しません。");
   }
   s->making.reset();
   s->traced = false;
   s->failure.clear();
-  s->making = std::make_unique<hissan::web::Making>(s->settings, traced != 0);
+  s->making = std::make_unique<hissan::web::PageRun>(
+      s->settings, hissan::web::PageRun::Parts{.pages = shown != 0, .trace = traced != 0}, hissan::web::sheetFont(),
+      hissan::web::pakoDeflate);
   s->traced = traced != 0;
-  return s->making->run.maximum();
+  return s->making->run().maximum();
 }
 
-// The next step: the number of pages it finished (hissan_page hands them
-// out until the next step), or -1 when it failed (hissan_failure says why;
-// the set is dropped).
+// The next step: the number of SVG pages it finished (hissan_page hands
+// them out, hissan_pdf the PDF's bytes it wrote, until the next step), or
+// -1 when it failed (hissan_failure says why; the set is dropped).
 EMSCRIPTEN_KEEPALIVE int hissan_step(Session* s) {
   s->pages.clear();
+  s->pdf.clear();
   if (!s->making) return 0;
   try {
-    s->making->run.step();
-    s->pages = s->making->svg.takePages();
+    s->making->step();
+    s->pages = s->making->takePages();
+    s->pdf = s->making->takePdf();
   } catch (const std::exception& e) {
     s->failure = hissan::web::failureText(&e);
   } catch (...) {
@@ -141,14 +153,14 @@ EMSCRIPTEN_KEEPALIVE int hissan_step(Session* s) {
   return -1;
 }
 
-EMSCRIPTEN_KEEPALIVE int hissan_done(Session* s) { return !s->making || s->making->run.done() ? 1 : 0; }
+EMSCRIPTEN_KEEPALIVE int hissan_done(Session* s) { return !s->making || s->making->done() ? 1 : 0; }
 
 EMSCRIPTEN_KEEPALIVE const char* hissan_failure(Session* s) { return s->failure.c_str(); }
 
 // Where the run stands: {"text":"解答 2 / 30 枚","value":32,"maximum":60}.
 EMSCRIPTEN_KEEPALIVE const char* hissan_progress(Session* s) {
   if (!s->making) return "{}";
-  const hissan::web::SetRun& run = s->making->run;
+  const hissan::web::SetRun& run = s->making->run();
   s->out = "{\"text\":" + hissan::jsonString(run.progress()) + ",\"value\":" + std::to_string(run.value()) +
            ",\"maximum\":" + std::to_string(run.maximum()) + "}";
   return s->out.c_str();
@@ -159,10 +171,22 @@ EMSCRIPTEN_KEEPALIVE void hissan_stop(Session* s) {
   s->making.reset();
   s->traced = false;
   s->pages.clear();
+  s->pdf.clear();
 }
 
 EMSCRIPTEN_KEEPALIVE const char* hissan_page(Session* s, int page) {
   return s->pages.at(static_cast<std::size_t>(page)).svg.c_str();
+}
+
+// The PDF's bytes the last step wrote: hissan_pdf_size of them at
+// hissan_pdf. In order, the steps' bytes make the set's whole PDF.
+EMSCRIPTEN_KEEPALIVE const char* hissan_pdf(Session* s) { return s->pdf.data(); }
+EMSCRIPTEN_KEEPALIVE int hissan_pdf_size(Session* s) { return static_cast<int>(s->pdf.size()); }
+
+// The name the set's PDF is saved under.
+EMSCRIPTEN_KEEPALIVE const char* hissan_file_name(Session* s) {
+  s->out = hissan::web::pdfFileName(s->settings);
+  return s->out.c_str();
 }
 
 // The trace of the set, as `hissan print --trace FILE --page WxH` writes it
@@ -172,8 +196,8 @@ EMSCRIPTEN_KEEPALIVE const char* hissan_page(Session* s, int page) {
 EMSCRIPTEN_KEEPALIVE const char* hissan_trace(Session* s, int recorded) {
   s->out.clear();
   if (recorded != 0) {
-    if (s->traced && s->making && s->making->run.done()) s->out = s->making->trace.str();
-  } else if (s->settings.category != nullptr && s->settings.seed) {
+    if (s->traced && s->making && s->making->done()) s->out = s->making->trace();
+  } else if (s->settings.choice.category != nullptr && s->settings.seeded) {
     s->out = hissan::web::traceOf(s->settings);
   }
   return s->out.c_str();

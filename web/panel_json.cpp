@@ -7,6 +7,7 @@
 #include "panel/buttons.h"
 #include "panel/colours.h"
 #include "panel/grid_boxes.h"
+#include "panel/run_words.h"
 #include "printing/paper.h"
 #include "printing/trace.h"
 #include "problems/categories.h"
@@ -30,8 +31,8 @@ std::string colour(Rgb c) {
 }
 
 std::string_view pageKey(std::string_view objectName) {
-  for (const PageKey& k : kPageKeys) {
-    if (k.objectName == objectName) return k.key;
+  for (const RunOptionName& n : kRunOptionNames) {
+    if (!n.objectName.empty() && n.objectName == objectName) return n.address;
   }
   return objectName;
 }

@@ -1,9 +1,12 @@
 // SPDX-FileCopyrightText: 2026 The hissan developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// TeePrinter: one printer that hands every call to two, so that the run the
-// page shows is also written as the desktop's trace of it. The first printer
-// answers the questions (page size, resolution).
+// TeePrinter: one printer that hands every call to several, so that the run
+// the page makes is its PDF and, when asked for, the pages it shows and the
+// desktop's trace of the same calls. The first printer answers the
+// questions (page size, resolution).
+
+#include <vector>
 
 #include "printing/surface.h"
 
@@ -11,16 +14,17 @@ namespace hissan::web {
 
 class TeePrinter final : public Printer, public DrawingSurface {
  public:
-  TeePrinter(Printer& first, Printer& second) : first_(first), second_(second) {}
+  // At least one printer; none of them is owned.
+  explicit TeePrinter(std::vector<Printer*> printers) : printers_(std::move(printers)) {}
 
   // Printer
-  std::int32_t pageWidth() override { return first_.pageWidth(); }
-  std::int32_t pageHeight() override { return first_.pageHeight(); }
-  std::int32_t resolution() override { return first_.resolution(); }
-  void beginDoc(const DocumentTitle& title) override { both([&](Printer& p) { p.beginDoc(title); }); }
-  void newPage() override { both([](Printer& p) { p.newPage(); }); }
-  void endDoc() override { both([](Printer& p) { p.endDoc(); }); }
-  void abortDoc() override { both([](Printer& p) { p.abortDoc(); }); }
+  std::int32_t pageWidth() override { return printers_.front()->pageWidth(); }
+  std::int32_t pageHeight() override { return printers_.front()->pageHeight(); }
+  std::int32_t resolution() override { return printers_.front()->resolution(); }
+  void beginDoc(const DocumentTitle& title) override { each([&](Printer& p) { p.beginDoc(title); }); }
+  void newPage() override { each([](Printer& p) { p.newPage(); }); }
+  void endDoc() override { each([](Printer& p) { p.endDoc(); }); }
+  void abortDoc() override { each([](Printer& p) { p.abortDoc(); }); }
   DrawingSurface& canvas() override { return *this; }
 
   // DrawingSurface
@@ -39,18 +43,15 @@ class TeePrinter final : public Printer, public DrawingSurface {
 
  private:
   template <typename Call>
-  void both(Call call) {
-    call(first_);
-    call(second_);
+  void each(Call call) {
+    for (Printer* p : printers_) call(*p);
   }
   template <typename Call>
   void draw(Call call) {
-    call(first_.canvas());
-    call(second_.canvas());
+    for (Printer* p : printers_) call(p->canvas());
   }
 
-  Printer& first_;
-  Printer& second_;
+  std::vector<Printer*> printers_;
 };
 
 }  // namespace hissan::web

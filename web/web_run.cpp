@@ -7,13 +7,16 @@
 #include <sstream>
 #include <variant>
 
-#include "printing/code_line.h"
+#include "panel/run_words.h"
 #include "printing/run_code.h"
-#include "printing/sheet_print.h"
 #include "printing/trace.h"
 
 namespace hissan::web {
 namespace {
+
+// The address's key for the set's draw (run_choice.h). An address that names
+// a seed but no draw was written before addresses named it.
+constexpr std::string_view kDrawKey = "draw";
 
 // "%2F" and "+" as the browser writes them into an address.
 std::string percentDecoded(std::string_view s) {
@@ -70,7 +73,7 @@ bool readFlag(std::string_view value, std::string_view key, bool& into, std::vec
 }
 
 void readCode(Settings& s, std::string_view text, std::vector<std::string>& problems) {
-  const RunCodeReading reading = readRunCode(text);
+  const RunCodeReading reading = readCodeFromSheet(text);
   const RunChoice* choice = std::get_if<RunChoice>(&reading);
   if (choice == nullptr) {
     problems.push_back("番号「" + std::string(text) +
@@ -78,93 +81,66 @@ void readCode(Settings& s, std::string_view text, std::vector<std::string>& prob
                        "英字の 14 文字です）。ふだんの設定にしました。");
     return;
   }
-  s.category = choice->category;
-  s.seed = choice->seed;
-  s.sheets = choice->sheets;
-  s.rows = choice->grid.rows;
-  s.columns = choice->grid.columns;
-  s.options = choice->options;
-  s.key = choice->key;
-  s.guesses = choice->keyGuesses;
-  s.paper = choice->paper;
-  s.draw = choice->draw;
-  s.codeLine = true;
+  s.choice = *choice;
+  s.seeded = true;
+  s.guessesGiven = true;
 }
 
-void readDraw(Settings& s, std::string_view value, std::vector<std::string>& problems) {
-  const auto n = wholeNumber(value);
-  if (n && *n >= static_cast<std::uint64_t>(SetDraw::EachSlotAfresh) && *n <= static_cast<std::uint64_t>(kNewestDraw)) {
-    s.draw = static_cast<SetDraw>(*n);
+void readDraw(RunChoice& c, std::string_view value, std::vector<std::string>& problems) {
+  const auto version = wholeNumber(value);
+  if (const auto draw = version ? drawOfVersion(*version) : std::nullopt) {
+    c.draw = *draw;
     return;
   }
-  problems.push_back("draw は 1 か 2 で指定してください。「" + std::string(value) +
-                     "」は使えないので、同じ問題がくり返し出ない 2 にしました。");
+  problems.push_back("draw は " + std::to_string(drawVersion(kUnnamedDraw)) + " か " +
+                     std::to_string(drawVersion(kNewestDraw)) + " で指定してください。「" + std::string(value) +
+                     "」は使えないので、同じ問題がくり返し出ない " + std::to_string(drawVersion(kNewestDraw)) +
+                     " にしました。");
+  c.draw = kNewestDraw;
 }
 
 void readPair(Settings& s, std::string_view key, std::string_view value, std::vector<std::string>& problems) {
+  RunChoice& c = s.choice;
   if (key == "category") {
-    s.category = findCategory(value);
-    if (s.category == nullptr) problems.push_back("問題の種類「" + std::string(value) + "」はありません。");
-  } else if (key == "seed") {
-    s.seed = wholeNumber(value);
-    if (!s.seed) {
+    c.category = findCategory(value);
+    if (c.category == nullptr) problems.push_back("問題の種類「" + std::string(value) + "」はありません。");
+  } else if (key == addressKey(RunOption::Seed)) {
+    const auto seed = wholeNumber(value);
+    s.seeded = seed.has_value();
+    c.seed = seed.value_or(0);
+    if (!seed) {
       problems.push_back("seed は 0〜18446744073709551615 の整数で指定してください。「" + std::string(value) +
                          "」は使えないので、新しい問題を作ります。");
     }
-  } else if (key == "sheets") {
-    readCount(key, value, kSheetRange, "枚数", s.sheets, problems);
-  } else if (key == "rows") {
-    readCount(key, value, kRowRange, "行の数", s.rows, problems);
-  } else if (key == "columns") {
-    readCount(key, value, kColumnRange, "列の数", s.columns, problems);
-  } else if (key == "name") {
-    readFlag(value, key, s.options.name, problems);
-  } else if (key == "guides") {
-    readFlag(value, key, s.options.guides, problems);
-  } else if (key == "illustration") {
-    readFlag(value, key, s.options.illustration, problems);
-  } else if (key == "answers") {
-    readFlag(value, key, s.options.answers, problems);
-  } else if (key == "key") {
-    readFlag(value, key, s.key, problems);
-  } else if (key == "guesses") {
-    bool on = false;
-    if (readFlag(value, key, on, problems)) s.guesses = on;
-  } else if (key == "codeline") {
-    readFlag(value, key, s.codeLine, problems);
+  } else if (key == addressKey(RunOption::Sheets)) {
+    readCount(key, value, kSheetRange, "枚数", c.sheets, problems);
+  } else if (key == addressKey(RunOption::Rows)) {
+    readCount(key, value, kRowRange, "行の数", c.grid.rows, problems);
+  } else if (key == addressKey(RunOption::Columns)) {
+    readCount(key, value, kColumnRange, "列の数", c.grid.columns, problems);
+  } else if (key == addressKey(RunOption::Name)) {
+    readFlag(value, key, c.options.name, problems);
+  } else if (key == addressKey(RunOption::Guides)) {
+    readFlag(value, key, c.options.guides, problems);
+  } else if (key == addressKey(RunOption::Illustration)) {
+    readFlag(value, key, c.options.illustration, problems);
+  } else if (key == addressKey(RunOption::Answers)) {
+    readFlag(value, key, c.options.answers, problems);
+  } else if (key == addressKey(RunOption::Key)) {
+    readFlag(value, key, c.key, problems);
+  } else if (key == addressKey(RunOption::Guesses)) {
+    if (readFlag(value, key, c.keyGuesses, problems)) s.guessesGiven = true;
+  } else if (key == addressKey(RunOption::CodeOnPages)) {
+    readFlag(value, key, c.codeOnPages, problems);
   } else if (key == "code") {
     readCode(s, value, problems);
-  } else if (key == "draw") {
-    readDraw(s, value, problems);
-  } else if (key == "paper") {
+  } else if (key == kDrawKey) {
+    readDraw(c, value, problems);
+  } else if (key == addressKey(RunOption::Paper)) {
     const Paper* p = findPaper(value);
-    if (p != nullptr) s.paper = p;
+    if (p != nullptr) c.paper = p;
     else problems.push_back("用紙「" + std::string(value) + "」は選べません（A4, B5, B4, A3, Letter）。A4 にしました。");
   }
-}
-
-// The command line's print: the category's set from the seed, the grid and
-// count copied as a press copies the boxes, the key after the sheets.
-AppState stateOf(const Settings& settings) {
-  AppState state(makeRandomSource(settings.seed));
-  state.problems.draw = settings.draw;
-  settings.category->generate(state.problems);
-  state.rowsPerSheet = settings.rows;
-  state.columnsPerSheet = settings.columns;
-  state.sheetCount = settings.sheets;
-  return state;
-}
-
-PrintRun printRunOf(const Settings& settings) {
-  PrintRun run;
-  run.title = runTitle(*settings.category);
-  run.subject = runSubject(*settings.category);
-  run.key = settings.key;
-  run.keyGuesses = settings.guesses.value_or(keyShowsGuesses(*settings.category));
-  if (settings.codeLine) {
-    if (const auto code = codeOf(settings)) run.codeLine = codeLine(*settings.category, *code);
-  }
-  return run;
 }
 
 }  // namespace
@@ -182,13 +158,15 @@ Settings readFragment(std::string_view fragment, std::vector<std::string>& probl
     const std::string key = percentDecoded(pair.substr(0, eq));
     const std::string value = eq == std::string_view::npos ? std::string{} : percentDecoded(pair.substr(eq + 1));
     readPair(s, key, value, problems);
-    drawNamed = drawNamed || key == "draw" || key == "code";
+    drawNamed = drawNamed || key == kDrawKey || key == "code";
   }
-  if (s.seed && !drawNamed) s.draw = SetDraw::EachSlotAfresh;
+  if (!s.guessesGiven) s.choice.keyGuesses = defaultKeyGuesses(s.choice.category);
+  if (s.seeded && !drawNamed) s.choice.draw = kUnnamedDraw;
   return s;
 }
 
-std::string writeFragment(const Settings& s) {
+std::string writeFragment(const Settings& settings) {
+  const RunChoice& s = settings.choice;
   std::string out;
   const auto add = [&out](std::string_view key, const std::string& value) {
     if (!out.empty()) out += '&';
@@ -196,21 +174,21 @@ std::string writeFragment(const Settings& s) {
   };
   const auto bit = [](bool b) { return std::string(b ? "1" : "0"); };
   if (s.category != nullptr) add("category", std::string(s.category->id));
-  if (s.seed) {
-    add("seed", std::to_string(*s.seed));
-    add("draw", std::to_string(static_cast<int>(s.draw)));
+  if (settings.seeded) {
+    add(addressKey(RunOption::Seed), std::to_string(s.seed));
+    add(kDrawKey, std::to_string(drawVersion(s.draw)));
   }
-  add("sheets", std::to_string(s.sheets));
-  add("rows", std::to_string(s.rows));
-  add("columns", std::to_string(s.columns));
-  add("name", bit(s.options.name));
-  add("guides", bit(s.options.guides));
-  add("illustration", bit(s.options.illustration));
-  add("answers", bit(s.options.answers));
-  add("key", bit(s.key));
-  if (s.guesses) add("guesses", bit(*s.guesses));
-  add("paper", std::string(s.paper->name));
-  add("codeline", bit(s.codeLine));
+  add(addressKey(RunOption::Sheets), std::to_string(s.sheets));
+  add(addressKey(RunOption::Rows), std::to_string(s.grid.rows));
+  add(addressKey(RunOption::Columns), std::to_string(s.grid.columns));
+  add(addressKey(RunOption::Name), bit(s.options.name));
+  add(addressKey(RunOption::Guides), bit(s.options.guides));
+  add(addressKey(RunOption::Illustration), bit(s.options.illustration));
+  add(addressKey(RunOption::Answers), bit(s.options.answers));
+  add(addressKey(RunOption::Key), bit(s.key));
+  if (settings.guessesGiven) add(addressKey(RunOption::Guesses), bit(s.keyGuesses));
+  add(addressKey(RunOption::Paper), std::string(s.paper->name));
+  add(addressKey(RunOption::CodeOnPages), bit(s.codeOnPages));
   return out;
 }
 
@@ -221,25 +199,14 @@ std::uint64_t drawSeed() {
 }
 
 std::optional<std::string> codeOf(const Settings& settings) {
-  if (settings.category == nullptr || !settings.seed) return std::nullopt;
-  RunChoice choice;
-  choice.category = settings.category;
-  choice.grid = {settings.rows, settings.columns};
-  choice.sheets = settings.sheets;
-  choice.options = settings.options;
-  choice.key = settings.key;
-  choice.keyGuesses = settings.guesses.value_or(keyShowsGuesses(*settings.category));
-  choice.paper = settings.paper;
-  choice.seed = *settings.seed;
-  choice.draw = settings.draw;
-  if (whyNotCodable(choice)) return std::nullopt;
-  return runCode(choice);
+  if (!settings.seeded || whyNotCodable(settings.choice)) return std::nullopt;
+  return runCode(settings.choice);
 }
 
 SetRun::SetRun(const Settings& settings, Printer& printer)
-    : state_(stateOf(settings)),
-      run_(state_, printer, settings.options, printRunOf(settings)),
-      key_(settings.key),
+    : state_(runState(settings.choice)),
+      run_(state_, printer, settings.choice.options, printRunOf(settings.choice, wholeRun(settings.choice))),
+      key_(settings.choice.key),
       done_(run_.done()) {}
 
 void SetRun::step() {
@@ -257,26 +224,67 @@ void SetRun::step() {
 }
 
 std::string SetRun::progress() const {
-  return (run_.inKey() ? "解答 " : "") + std::to_string(run_.sheet()) + " / " + std::to_string(run_.sheets()) + " 枚";
+  return progressWords(run_.inKey(), run_.sheet(), run_.sheets());
 }
 
 std::int32_t SetRun::value() const { return run_.inKey() ? run_.sheets() + run_.sheet() : run_.sheet(); }
 
 std::int32_t SetRun::maximum() const { return key_ ? 2 * run_.sheets() : run_.sheets(); }
 
+PageRun::PageRun(const Settings& settings, Parts parts, FontMetrics font, pdf::Deflate deflate)
+    : pdf_({pdf::paperGeometry(*settings.choice.paper), pdf::PdfPrinter::Documents::OnePerRun, std::move(deflate),
+            nullptr},
+           [this](std::string_view bytes) { pdfBytes_.append(bytes); }),
+      svg_(settings.choice.paper->pageWidth, settings.choice.paper->pageHeight, std::move(font)),
+      tracer_(trace_, settings.choice.paper->pageWidth, settings.choice.paper->pageHeight),
+      tee_(printers(parts, pdf_, svg_, tracer_)),
+      run_(settings, tee_) {}
+
+std::vector<Printer*> PageRun::printers(Parts parts, Printer& pdf, Printer& svg, Printer& tracer) {
+  std::vector<Printer*> list{&pdf};
+  if (parts.pages) list.push_back(&svg);
+  if (parts.trace) list.push_back(&tracer);
+  return list;
+}
+
+void PageRun::step() {
+  run_.step();
+  if (run_.done()) pdf_.finish();
+}
+
+std::string PageRun::takePdf() {
+  std::string taken;
+  taken.swap(pdfBytes_);
+  return taken;
+}
+
+std::string pdfFileName(const Settings& settings) {
+  if (settings.choice.category == nullptr) return "hissan.pdf";
+  std::string name = "hissan_";
+  for (const char c : settings.choice.category->id) {
+    if (c == '/') name += "÷";
+    else if (c == '*') name += "＊";  // as the buttons write it: ＊÷Ⅰ
+    else if ((c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '-') name += c;
+    else name += '_';
+  }
+  if (const auto code = codeOf(settings)) name += "_" + *code;
+  else if (settings.seeded) name += "_seed" + std::to_string(settings.choice.seed);
+  return name + ".pdf";
+}
+
 void drawRun(const Settings& settings, Printer& printer,
              const std::function<bool(std::int32_t, std::int32_t)>& afterSheet) {
-  AppState state = stateOf(settings);
-  PrintRun run = printRunOf(settings);
+  AppState state = runState(settings.choice);
+  PrintRun run = printRunOf(settings.choice, wholeRun(settings.choice));
   run.afterSheet = afterSheet;
   run.afterKeySheet = afterSheet;
-  Button1Click(state, printer, settings.options, run);
+  Button1Click(state, printer, settings.choice.options, run);
 }
 
 std::string traceOf(const Settings& settings) {
   std::ostringstream out;
   {
-    TracePrinter printer(out, settings.paper->pageWidth, settings.paper->pageHeight);
+    TracePrinter printer(out, settings.choice.paper->pageWidth, settings.choice.paper->pageHeight);
     drawRun(settings, printer);
   }
   return out.str();

@@ -9,31 +9,28 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "printing/app_state.h"
-#include "printing/grid.h"
-#include "printing/paper.h"
+#include "pdf/pdf_printer.h"
 #include "printing/print_run.h"
-#include "problems/categories.h"
+#include "printing/run_choice.h"
+#include "printing/trace.h"
 #include "web/svg_printer.h"
+#include "web/tee_printer.h"
 
 namespace hissan::web {
 
 struct Settings {
-  const Category* category = nullptr;  // none: nothing to make yet
-  std::optional<std::uint64_t> seed;   // none: one is drawn when the set is made
-  SetDraw draw = kNewestDraw;          // how the set is drawn (problem_table.h)
-  std::int32_t sheets = kSheetRange.fallback;
-  std::int32_t rows = kRowRange.fallback;
-  std::int32_t columns = kColumnRange.fallback;
-  SheetOptions options;
-  bool key = false;
-  std::optional<bool> guesses;  // the key's guesses; by default for the 仮商 drills
-  const Paper* paper = &kPapers[kDefaultPaper];
-  bool codeLine = false;  // the run's code at the bottom of every page
+  // The run; no category: nothing to make yet.
+  RunChoice choice;
+  // Whether the address named the seed (else one is drawn when the set is
+  // made) and the key's guesses (else they follow the category: on for the
+  // 仮商 drills); an address names only what it was given.
+  bool seeded = false;
+  bool guessesGiven = false;
 };
 
 // The settings a fragment ("category=3/2&seed=7&draw=2&rows=4", with or
@@ -52,8 +49,8 @@ std::string writeFragment(const Settings& settings);
 // source of randomness.
 std::uint64_t drawSeed();
 
-// The run code of the settings (which name a seed), or none when they
-// cannot be coded (a seed from beyond the codes' seeds).
+// The run code of the settings, or none before their seed is drawn or when
+// they cannot be coded (a seed from beyond the codes' seeds).
 std::optional<std::string> codeOf(const Settings& settings);
 
 // The run of `settings` (which must name a category and a seed) drawn on a
@@ -82,6 +79,49 @@ class SetRun {
   bool key_;
   bool done_;
 };
+
+// The run the page makes of `settings`: always its PDF, exactly the file
+// `hissan print --pdf` writes for the same settings (given the desktop's
+// compressor), growing a step at a time; when asked for, also the SVG pages
+// the preview shows and the desktop's trace of the same calls.
+class PageRun {
+ public:
+  struct Parts {
+    bool pages = false;  // the SVG pages, for the preview
+    bool trace = false;  // the trace, for the tests
+  };
+  PageRun(const Settings& settings, Parts parts, FontMetrics font, pdf::Deflate deflate);
+  PageRun(const PageRun&) = delete;
+  PageRun& operator=(const PageRun&) = delete;
+
+  const SetRun& run() const { return run_; }
+  bool done() const { return run_.done(); }
+  // The next step; the last one also ends the PDF. Throws as SetRun::step.
+  void step();
+  // The pages finished since they were last taken (none unless asked for).
+  std::vector<SvgPage> takePages() { return svg_.takePages(); }
+  // The PDF's bytes written since they were last taken: in order, they make
+  // the whole file once the run is done.
+  std::string takePdf();
+  // The trace of the calls so far (empty unless asked for).
+  std::string trace() const { return trace_.str(); }
+
+ private:
+  static std::vector<Printer*> printers(Parts parts, Printer& pdf, Printer& svg, Printer& tracer);
+
+  std::string pdfBytes_;
+  pdf::PdfPrinter pdf_;
+  SvgPrinter svg_;
+  std::ostringstream trace_;
+  TracePrinter tracer_;
+  TeePrinter tee_;
+  SetRun run_;  // last: dropped first, while its printers are still there
+};
+
+// The name the set's PDF is saved under: the category and the set's code
+// ("hissan_3÷2_7KQ2-M4XP-9RTA-BC.pdf"), or its seed when it has no code;
+// no character that a file system or a download refuses.
+std::string pdfFileName(const Settings& settings);
 
 // Draws the whole run of `settings` on `printer` at once (Button1Click, as
 // the command line does); afterSheet reports progress and may stop the run.

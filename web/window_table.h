@@ -3,7 +3,8 @@
 #pragma once
 // What only the page has. Everything else on its panel (buttons, captions,
 // colours, boxes and their limits, options, presets and their rules, the
-// window's size and footer) is the control panel's (panel/).
+// window's size and footer) is the control panel's (panel/), and the names
+// its address gives the boxes and options are panel/run_words.h's.
 
 #include <array>
 #include <string_view>
@@ -11,20 +12,6 @@
 #include "panel/buttons.h"
 
 namespace hissan::web {
-
-// The page's name for each number box and option, as its address spells
-// them, by the window's object name (panel/buttons.h).
-struct PageKey {
-  std::string_view objectName;
-  std::string_view key;
-};
-inline constexpr std::array<PageKey, 7> kPageKeys{{{"SpinEdit3", "sheets"},
-                                                   {"SpinEdit1", "rows"},
-                                                   {"SpinEdit2", "columns"},
-                                                   {"name", "name"},
-                                                   {"CheckBox2", "guides"},
-                                                   {"CheckBox3", "illustration"},
-                                                   {"CheckBox1", "answers"}}};
 
 // The page has no printer set-up: its settings (key and paper) sit where
 // the window has プリンタ.
@@ -34,8 +21,5 @@ inline constexpr PanelRect kSettingsRect = kPrinterSetupButton.rect;
 // page that is its settings, not the printer dialog.
 inline constexpr std::string_view kAnswersTooltip =
     "用紙の下に答えを印刷します。途中の計算までのせた解答は、設定の「解答」で選べます。";
-
-// The page's title, also its footer (the window makes the same line in Qt).
-inline constexpr const char* kProgramTitle = "hissan " HISSAN_VERSION " ― わり算の筆算プリント";
 
 }  // namespace hissan::web

@@ -19,6 +19,7 @@
 #include "window/variant_menu.h"
 #include "panel/buttons.h"
 #include "panel/grid_boxes.h"
+#include "panel/run_words.h"
 #include "window/window_controls.h"
 #include "window/window_fonts.h"
 #include "window/window_warmup.h"
@@ -55,7 +56,9 @@ W* place(W* widget, const char* objectName, PanelRect at) {
   return place(widget, objectName, at.left, at.top, at.width, at.height);
 }
 
-QString programTitle() { return QString::fromUtf8("hissan " HISSAN_VERSION " ― わり算の筆算プリント"); }
+QString programTitle() {
+  return QString::fromUtf8(kProgramTitle.data(), static_cast<qsizetype>(kProgramTitle.size()));
+}
 
 // Check boxes with the narrow gap between box and text of the faces the
 // window was drawn for, so that "カット" fits its 57 px.
@@ -71,7 +74,10 @@ class CheckBoxStyle : public QProxyStyle {
 
 TForm1::TForm1(AppState& state, PrintTarget& target, PrintDialogs& dialogs, Notifier& notifier,
                HistoryStore* history, QWidget* parent)
-    : QWidget(parent), state_(state), target_(target), dialogs_(dialogs), notifier_(notifier), history_(history) {
+    : QWidget(parent),
+      state_(state),
+      target_(target),
+      presses_(this, state, target, dialogs, notifier, history, progressDialogs()) {
   installWindowFontSubstitutions();
   setObjectName(QStringLiteral("Form1"));
   setWindowTitle(programTitle());

@@ -18,7 +18,7 @@
 //   HISSAN_AUTOPRESS="SpinEdit3=3;BitBtn21>プレビュー"
 //
 // Every press draws a seed from which its set and pictures follow, and is
-// kept in the history (output/history.h): a button's menu prints its last
+// kept in the history (records/history.h): a button's menu prints its last
 // press again (sheets or key), opens the history, or prints a run from the
 // code on a sheet.
 // An unknown name stops the script and the program with exit code 2.
@@ -30,12 +30,13 @@
 #include <utility>
 #include <vector>
 
-#include "output/history.h"
+#include "records/history.h"
 #include "output/print_target.h"
 #include "window/notifier.h"
+#include "window/presses.h"
 #include "window/run_dialogs.h"
 #include "printing/app_state.h"
-#include "printing/run_code.h"
+#include "printing/run_choice.h"
 #include "problems/categories.h"
 
 class QAction;
@@ -66,11 +67,6 @@ class TForm1 : public QWidget {
   // The button's "プレビュー": generates the set as a press does and shows
   // its sheets in a print preview, from which exactly they can be printed.
   void previewClick(const Category& category);
-  // Prints choice's run again, the parts asked for, exactly as it was first
-  // printed (the same grid, options and seed whatever the window shows now),
-  // withCode: its code line at the pages' foot. record: keep it in the
-  // history as a press of its own.
-  void printRun(const RunChoice& choice, RunParts parts, bool withCode, bool record = false);
   // The menus' entries: the last press of this button's category or its
   // drills, its sheets as they were printed (with their key if it had one),
   // or its key alone; the history dialog; a run from its code.
@@ -82,7 +78,7 @@ class TForm1 : public QWidget {
   // How long a run of several sheets goes before its progress shows (1 s:
   // a quick run never flashes the dialog).
   void setProgressDelay(int milliseconds) { progressDelay_ = milliseconds; }
-  bool pressing() const { return busy_; }
+  bool pressing() const { return presses_.running(); }
   // Plays a HISSAN_AUTOPRESS script; false (with a warning) at the first
   // step it cannot do.
   bool playScript(const QString& script);
@@ -100,24 +96,19 @@ class TForm1 : public QWidget {
   // A press of category with the boxes and options as they stand and a
   // seed drawn now.
   RunChoice pressOf(const Category& category);
-  // The run's code line when wanted (and the run can be coded); empty
-  // otherwise.
-  static std::string codeLineOf(const RunChoice& choice, bool wanted);
-  // Prints the run in state_; the message to show when it failed, else empty.
-  QString printSheets(const RunChoice& choice, RunParts parts, const std::string& codeLine);
   // The newest record of a press of this button (its category or drills).
   std::optional<RunRecord> lastPressOf(const Category& button);
   // Greys the last-press entries of the buttons that have none.
   void updateLastPressEntries();
-  // Shows what the target has to tell of a run that went well, if anything.
-  void tellNotice();
+  // After a press: the last-press entries brought up to date, and the
+  // window closed when that was asked for during the press.
+  void afterPress();
+  // The window's progress of a run: a dialog with 中止 (setProgressDelay).
+  ProgressMaker progressDialogs();
   bool playStep(const QString& step);
 
   AppState& state_;
   PrintTarget& target_;
-  PrintDialogs& dialogs_;
-  Notifier& notifier_;
-  HistoryStore* history_;
   // Each button's last-press entries, with the button's category.
   std::vector<std::pair<const Category*, QAction*>> lastPressEntries_;
   SpinEdit* SpinEdit1 = nullptr;
@@ -129,9 +120,8 @@ class TForm1 : public QWidget {
   QCheckBox* CheckBox2 = nullptr;
   QCheckBox* CheckBox3 = nullptr;
   int progressDelay_ = 1000;
-  bool busy_ = false;
-  bool cancelRequested_ = false;
   bool closeAfterPress_ = false;
+  Presses presses_;  // last: it is made with progressDialogs()
 };
 
 // Shows the main window and runs the event loop until it closes; the

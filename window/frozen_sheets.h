@@ -10,10 +10,9 @@
 
 #include <cstdint>
 #include <memory>
-#include <string>
 
 #include "printing/app_state.h"
-#include "printing/run_code.h"
+#include "printing/run_choice.h"
 #include "printing/surface.h"
 
 namespace hissan {
@@ -22,10 +21,8 @@ namespace hissan {
 // reseeded from the clock.
 std::uint64_t drawPressSeed(RandomSource& own);
 
-// For its lifetime, state holds the run of choice as a fresh program would:
-// choice's grid and number of sheets, its category's set drawn from a source
-// seeded with choice.seed (which stays the state's source, for the pictures)
-// and no picture shown yet. The state's own source comes back at the end.
+// For its lifetime, state holds the run of choice as a fresh program would
+// (startRun). The state's own source comes back at the end.
 class SeededRun {
  public:
   SeededRun(AppState& state, const RunChoice& choice);
@@ -40,9 +37,8 @@ class SeededRun {
 
 class FrozenSheets {
  public:
-  // The run of choice (its category, seed, grid, sheets and options) under
-  // this title, with its code line (code_line.h; empty for none).
-  FrozenSheets(const RunChoice& choice, std::string title, std::string codeLine = {});
+  // The run of choice, under its title and with its code line when chosen.
+  explicit FrozenSheets(const RunChoice& choice) : choice_(choice) {}
 
   // Prints the sheets on printer, one document each, as a press does; with
   // key, their worked answer key after them.
@@ -51,8 +47,6 @@ class FrozenSheets {
 
  private:
   RunChoice choice_;
-  std::string title_;
-  std::string codeLine_;
 };
 
 }  // namespace hissan

@@ -15,6 +15,7 @@
 #include <utility>
 #include <variant>
 
+#include "printing/run_code.h"
 #include "problems/categories.h"
 
 namespace hissan {
@@ -118,7 +119,7 @@ CodeDialog::CodeDialog(QWidget* parent) : QDialog(parent), code_(new QLineEdit(t
 }
 
 void CodeDialog::choose(RunParts parts) {
-  const RunCodeReading reading = readRunCode(code_->text().toStdString());
+  const RunCodeReading reading = readCodeFromSheet(code_->text().toStdString());
   if (const auto* choice = std::get_if<RunChoice>(&reading)) {
     run_ = *choice;
     parts_ = parts;

@@ -9,8 +9,8 @@
 #include <optional>
 #include <vector>
 
-#include "output/history.h"
-#include "printing/run_code.h"
+#include "records/history.h"
+#include "printing/run_choice.h"
 
 class QLabel;
 class QLineEdit;
@@ -18,12 +18,6 @@ class QPushButton;
 class QTreeWidget;
 
 namespace hissan {
-
-// What of a run to print again: its sheets, its key, or both.
-struct RunParts {
-  bool sheets = true;
-  bool key = false;
-};
 
 // The presses, newest first: time, the category, sheets and grid, with
 // buttons that print the chosen one's sheets, its key alone, or both. A

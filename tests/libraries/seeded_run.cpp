@@ -40,7 +40,7 @@ void run(std::ostream& out, const Category& category, std::uint64_t seed) {
   PrintRun print;
   print.title = runTitle(category);
   print.subject = runSubject(category);
-  print.key = true;
+  print.parts.key = true;
   print.keyGuesses = keyShowsGuesses(category);
   TracePrinter printer(out, 4760, 6779);
   Button1Click(state, printer, SheetOptions{.answers = true}, print);

@@ -19,9 +19,9 @@ struct Calls {
 class CountingTarget final : public DialogPrintTarget {
  public:
   explicit CountingTarget(Calls& calls) : calls_(calls) { ++calls_.made; }
-  QString preflight() override {
+  std::optional<PrintFailure> preflight() override {
     ++calls_.preflights;
-    return QStringLiteral("checked");
+    return PrintFailure{.kind = PrintFailure::Kind::NoPrinter, .subject = "checked"};
   }
   Printer& beginRun() override {
     ++calls_.runs;
@@ -77,7 +77,7 @@ void TestDeferredTarget::madeOnFirstNeedAndOnlyOnce() {
   Calls seen;
   DeferredPrintTarget target([&seen] { return std::make_unique<CountingTarget>(seen); });
   for (const QChar c : calls) {
-    if (c == u'p') QCOMPARE(target.preflight(), QStringLiteral("checked"));
+    if (c == u'p') QCOMPARE(target.preflight()->subject, "checked");
     if (c == u'b') QCOMPARE(target.beginRun().pageWidth(), 4800);
     if (c == u'f') target.finishRun(true);
     if (c == u's') QVERIFY(target.setup(nullptr));

@@ -114,15 +114,15 @@ void TestKeyOutput::dialogTabChoosesTheKey() {
   QVERIFY(!shownTicked);  // off at start
   QVERIFY(!codeShownTicked);
   QVERIFY(target.answerKey());
-  QVERIFY(!target.codeLine());
+  QVERIFY(!target.codeOnPages());
   QVERIFY(!answer(false, false));
   QVERIFY(!caption.isEmpty());
   QVERIFY(shownTicked);  // kept from the last time
   QVERIFY(target.answerKey());
-  QVERIFY(!target.codeLine());
+  QVERIFY(!target.codeOnPages());
   QVERIFY(answer(false, true));
   QVERIFY(!target.answerKey());
-  QVERIFY(target.codeLine());
+  QVERIFY(target.codeOnPages());
   QVERIFY(!answer(true, false));
   QVERIFY(codeShownTicked);
 }

@@ -15,6 +15,7 @@
 
 #include "output/Unit2.h"
 #include "output/fonts.h"
+#include "output/printer_jobs.h"
 #include "output/qt_printer.h"
 #include "output/qt_surface.h"
 
@@ -344,7 +345,7 @@ void TestQtSurface::pdfRunIsOneFileWithAPagePerSheet() {
   QTemporaryDir dir;
   const QString path = dir.filePath(QStringLiteral("sheets.pdf"));
   QtPrintTarget target(store_, pdfAt(path));
-  QVERIFY(target.preflight().isEmpty());
+  QVERIFY(!target.preflight());
   Printer& printer = target.beginRun();
   // A4 at 600 dpi (kPrintResolution) less the margins of a printer.
   QVERIFY(printer.pageWidth() > 4600 && printer.pageWidth() < 4961);
@@ -386,12 +387,12 @@ void TestQtSurface::pdfRunThatFailsLeavesTheOldFile() {
 void TestQtSurface::jobPerDocumentKeepsItsPages() {
   QList<QByteArray> jobs;
   QStringList titles;
-  QtPrinter printer(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(4, 4, 4, 4)),
-                    QPrinter::GrayScale, store_, QtPrinter::Documents::JobPerSheet,
-                    [&](const QByteArray& pdf, const DocumentTitle& title) {
-                      jobs << pdf;
-                      titles << QString::fromStdString(title.text());
-                    });
+  PrinterJobs out(pageGeometry(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(4, 4, 4, 4))),
+                  nullptr, [&](const std::string& pdf, const DocumentTitle& title) {
+                    jobs << QByteArray::fromStdString(pdf);
+                    titles << QString::fromStdString(title.text());
+                  });
+  Printer& printer = out.printer();
   printer.beginDoc(DocumentTitle{"hissan test", 1, 2});
   printer.canvas().stretchPicture(41, {100, 100, 700, 300});
   printer.endDoc();
@@ -405,7 +406,7 @@ void TestQtSurface::jobPerDocumentKeepsItsPages() {
   QCOMPARE(titles, (QStringList{QStringLiteral("hissan test 1/2"), QStringLiteral("hissan test 2/2")}));
   QCOMPARE(countMatches(jobs[0], "/Type\\s*/Page[^s]"), 1);
   QCOMPARE(countMatches(jobs[1], "/Type\\s*/Page[^s]"), 2);
-  QCOMPARE(printer.documentsDelivered(), 2);
+  QCOMPARE(out.documentsDelivered(), 2);
 }
 
 void TestQtSurface::pdfPreflightRefusesAnUnwritablePath() {
@@ -413,11 +414,12 @@ void TestQtSurface::pdfPreflightRefusesAnUnwritablePath() {
   const QString paths[] = {dir.filePath(QStringLiteral("missing/sheets.pdf")), dir.path(), QString()};
   for (const QString& path : paths) {
     QtPrintTarget target(store_, pdfAt(path));
-    QVERIFY2(!target.preflight().isEmpty(), qPrintable(path));
+    const std::optional<PrintFailure> failure = target.preflight();
+    QVERIFY2(failure && failure->kind == PrintFailure::Kind::FileUnusable, qPrintable(path));
     QVERIFY_THROWS_EXCEPTION(PrintError, target.beginRun());
   }
   QtPrintTarget fine(store_, pdfAt(dir.filePath(QStringLiteral("ok.pdf"))));
-  QVERIFY(fine.preflight().isEmpty());
+  QVERIFY(!fine.preflight());
 }
 
 QTEST_MAIN(TestQtSurface)

@@ -11,6 +11,7 @@
 #include "panel/buttons.h"
 #include "panel/glyphs.h"
 #include "panel/grid_boxes.h"
+#include "panel/run_words.h"
 
 using namespace hissan;
 
@@ -155,6 +156,32 @@ TEST(PanelGlyphs, MarksFollowTheDiagramsInsideTheGlyph) {
       EXPECT_TRUE(inside) << glyph.label;
     }
   }
+}
+
+// The one table of the options' names: every option once, no name given
+// twice, and every control it names is one of the panel's boxes or
+// options, each named by exactly one option.
+TEST(PanelWords, EveryOptionHasItsNamesOnce) {
+  std::vector<std::string_view> commandLine, address, controls;
+  for (int o = 0; o <= static_cast<int>(RunOption::Seed); ++o) {
+    EXPECT_EQ(static_cast<int>(runOptionName(static_cast<RunOption>(o)).option), o);
+  }
+  for (const RunOptionName& n : kRunOptionNames) {
+    commandLine.push_back(n.commandLine);
+    address.push_back(n.address);
+    if (!n.objectName.empty()) controls.push_back(n.objectName);
+  }
+  for (auto* names : {&commandLine, &address, &controls}) {
+    std::sort(names->begin(), names->end());
+    EXPECT_EQ(std::adjacent_find(names->begin(), names->end()), names->end());
+  }
+  std::vector<std::string_view> panel;
+  for (const NumberBox& b : numberBoxes()) panel.push_back(b.objectName);
+  for (const OptionBox& b : optionBoxes()) panel.push_back(b.objectName);
+  std::sort(panel.begin(), panel.end());
+  EXPECT_EQ(controls, panel);
+  EXPECT_EQ(progressWords(false, 3, 30), "3 / 30 枚");
+  EXPECT_EQ(progressWords(true, 2, 30), "解答 2 / 30 枚");
 }
 
 }  // namespace

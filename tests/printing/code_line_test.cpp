@@ -53,7 +53,7 @@ std::unique_ptr<RecordingPrinter> printed(const Case& c, const std::string& line
   state.columnsPerSheet = c.columns;
   state.sheetCount = sheets;
   PrintRun run;
-  run.key = true;
+  run.parts.key = true;
   run.keyGuesses = true;
   run.codeLine = line;
   Button1Click(state, *printer, c.options, run);

@@ -175,7 +175,7 @@ struct KeyRunOf {
   }
   void print(const SheetOptions& options, bool key) {
     PrintRun run;
-    run.key = key;
+    run.parts.key = key;
     Button1Click(*state, printer, options, run);
   }
   std::vector<DrawCall> keyDocument() const { return printer.documents().back(); }
@@ -252,7 +252,7 @@ TEST(AnswerKey, EndsWhereTheRunIsStopped) {
   // Stopped during the sheets: no key at all.
   KeyRunOf stopped(3, 4, 5, shapes());
   PrintRun run;
-  run.key = true;
+  run.parts.key = true;
   run.afterSheet = [](std::int32_t sheet, std::int32_t) { return sheet < 2; };
   Button1Click(*stopped.state, stopped.printer, kPlain, run);
   EXPECT_EQ(stopped.printer.documents().size(), 2u);
@@ -274,7 +274,7 @@ TEST(AnswerKey, SteppedRunIsTheRunTakenAtOnce) {
   whole.print(kPlain, true);
   KeyRunOf stepped(3, 4, 5, shapes());
   PrintRun run;
-  run.key = true;
+  run.parts.key = true;
   std::vector<std::string> steps;
   {
     SheetRun sheets(*stepped.state, stepped.printer, kPlain, run);
@@ -395,7 +395,7 @@ TEST(AnswerKey, SplitPagesTakeTheRowsInBands) {
 Page guessedPage(const std::vector<DivisionProblem>& set, bool guesses) {
   KeyRunOf run(1, 1, static_cast<std::int32_t>(set.size()), set);
   PrintRun r;
-  r.key = true;
+  r.parts.key = true;
   r.keyGuesses = guesses;
   Button1Click(*run.state, run.printer, kPlain, r);
   return pagesOf(run.keyDocument()).front();
@@ -444,7 +444,7 @@ void checkGuesses(const Cell& cell, const DivisionProblem& p, std::int32_t resol
   ASSERT_EQ(quotient.size(), expected.size());
   // As tall as keySmallestGuess, unless wider then than the digit under it.
   const std::int32_t digitWidth = quotient.front().right - quotient.front().left;
-  if (!cell.guesses.empty()) EXPECT_GE(cell.guessHeight, std::min(keySmallestGuess(resolution), 2 * digitWidth));
+  if (!cell.guesses.empty()) { EXPECT_GE(cell.guessHeight, std::min(keySmallestGuess(resolution), 2 * digitWidth)); }
   // A digit of the key's font is at most half as wide as high (checked on
   // the real faces in tests/output).
   const std::int32_t h = cell.guessHeight;
@@ -503,7 +503,7 @@ TEST(AnswerKey, GuessesStandStruckOutAboveTheirDigits) {
 TEST(AnswerKey, DrillKeysPutEveryGuessOverItsDigit) {
   for (const Category& category : categories()) {
     if (!keyShowsGuesses(category)) continue;
-    for (const auto [rows, columns] : {std::pair{4, 5}, std::pair{12, 15}}) {
+    for (const auto& [rows, columns] : {std::pair{4, 5}, std::pair{12, 15}}) {
       SCOPED_TRACE(std::string(category.id) + " " + std::to_string(rows) + "x" + std::to_string(columns));
       KeyRunOf run(1, rows, columns, {});
       run.state = std::make_unique<AppState>(makeSeededRandomSource(3));
@@ -512,7 +512,7 @@ TEST(AnswerKey, DrillKeysPutEveryGuessOverItsDigit) {
       run.state->rowsPerSheet = rows;
       run.state->columnsPerSheet = columns;
       PrintRun r;
-      r.key = true;
+      r.parts.key = true;
       r.keyGuesses = true;
       Button1Click(*run.state, run.printer, kPlain, r);
       std::int32_t slot = 1;
@@ -537,7 +537,7 @@ TEST(AnswerKey, HeadingsNameEveryCategoryInJapanese) {
     PrintRun r;
     r.title = runTitle(category);
     r.subject = runSubject(category);
-    r.key = true;
+    r.parts.key = true;
     Button1Click(*run.state, run.printer, kPlain, r);
     const std::string named(category.caption.empty() ? category.description : category.caption);
     EXPECT_EQ(headings(pagesOf(run.keyDocument())),

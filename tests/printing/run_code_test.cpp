@@ -22,7 +22,7 @@ const Paper* paper(std::string_view name) { return findPaper(name); }
 // first format.
 RunChoice choice(std::string_view category, Grid grid, std::int32_t sheets, SheetOptions options, bool key, bool guesses,
              std::string_view paperName, std::uint64_t seed, SetDraw draw = SetDraw::EachSlotAfresh) {
-  return {findCategory(category), grid, sheets, options, key, guesses, paper(paperName), seed, draw};
+  return {findCategory(category), grid, sheets, options, key, guesses, paper(paperName), seed, false, draw};
 }
 
 RunChoice read(std::string_view code) {

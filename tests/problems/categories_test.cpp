@@ -126,7 +126,7 @@ void expectSizesSaid(const Category& c) {
     c.generate(state);
     for (std::int32_t k = 1; k <= state.problemCount; ++k) {
       const DivisionProblem& p = state.slot(k);
-      if (quotient) ASSERT_TRUE(quotient->holds(p.quotient)) << p.dividend << " / " << p.divisor;
+      if (quotient) { ASSERT_TRUE(quotient->holds(p.quotient)) << p.dividend << " / " << p.divisor; }
       bool fits = false;
       for (std::size_t i = 0; i < said.size(); ++i) {
         if (!said[i].dividend.holds(p.dividend) || !said[i].divisor.holds(p.divisor)) continue;
@@ -191,7 +191,7 @@ TEST(Categories, DrillsAreVariantsOfTheirButtons) {
     variants += variantsOf(c).size();
     // The 仮商 drills, named for their guesses ("-k0" .. "-k9"), and no other.
     EXPECT_EQ(keyShowsGuesses(c), c.id.find("-k") != std::string_view::npos) << c.id;
-    if (!c.hasButton()) EXPECT_TRUE(variantsOf(c).empty()) << c.id;
+    if (!c.hasButton()) { EXPECT_TRUE(variantsOf(c).empty()) << c.id; }
   }
   EXPECT_EQ(variants, 11u) << "every drill under one button";
   EXPECT_TRUE(ids(*findCategory("3/3")).empty()) << "3/3 is no prefix of 3/2-...";

@@ -13,10 +13,27 @@ export XDG_STATE_HOME="$scratch/state"
 # shellcheck source=checks.bash
 source "$(dirname "${BASH_SOURCE[0]}")/checks.bash"
 
-# Runs hissan, keeping stdout, stderr and the exit status.
+# Runs hissan, keeping stdout, stderr and the exit status. A PDF file that
+# a run wrote (--pdf FILE) must hold together as qpdf reads it and carry
+# every font it uses.
 run() {
   "$hissan" "$@" >"$scratch/out" 2>"$scratch/err"
   status=$?
+  local pdf="" i args=("$@")
+  for ((i = 0; i < ${#args[@]}; ++i)); do
+    case "${args[i]}" in
+      --pdf) pdf="${args[i + 1]:-}" ;;
+      --pdf=*) pdf="${args[i]#--pdf=}" ;;
+    esac
+  done
+  [[ "$status" -eq 0 && -n "$pdf" && -f "$pdf" ]] && pdf_sound "$pdf"
+  return 0
+}
+
+# pdf_sound FILE: qpdf finds no fault in it and every font is embedded.
+pdf_sound() {
+  check "$1: qpdf --check finds no fault" qpdf --check "$1" >/dev/null
+  check "$1: every font embedded" test -z "$(pdffonts "$1" 2>/dev/null | awk 'NR > 2 && $(NF - 4) != "yes"')"
 }
 
 # wait_stopped PID: waits (bounded) until the process has stopped itself,

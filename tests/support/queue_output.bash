@@ -47,13 +47,15 @@ wait_for_queue_output() {
 }
 
 # render_pages PDF... -- PREFIX DPI: renders the pages of the PDFs in turn
-# as PREFIX-001.png, PREFIX-002.png, ... (grey, DPI dots per inch).
+# as PREFIX-001.png, PREFIX-002.png, ... (grey, DPI dots per inch), each
+# PDF checked as pdf_sound checks it.
 render_pages() {
   local pdfs=() prefix dpi n=0 page
   while [[ "$1" != -- ]]; do pdfs+=("$1"); shift; done
   prefix="$2" dpi="$3"
   rm -f "$prefix"-*.png "$prefix".part-*.png
   for pdf in "${pdfs[@]}"; do
+    pdf_sound "$pdf"
     # cups-pdf's fonts make poppler warn about their glyphs' boxes.
     pdftoppm -r "$dpi" -gray -png "$pdf" "$prefix.part" 2>/dev/null
     for page in $(ls "$prefix".part-*.png 2>/dev/null | sort -V); do

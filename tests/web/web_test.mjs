@@ -4,8 +4,10 @@
 // from file:// with every other request refused, draws the desktop's exact
 // drawing calls for seeded addresses and run codes (made a step at a time),
 // keeps its boxes and presets in step, shows a long run's progress and
-// stops it at 中止, opens its menu on a right click and a long press, prints
-// the desktop's pages, and answers a bad address or code in Japanese.
+// stops it at 中止, opens its menu on a right click and a long press, makes
+// the desktop's very PDF, prints it (never the page) and saves it, previews
+// every page at an iPad's size, and answers a bad address or code in
+// Japanese.
 // Usage: node web_test.mjs HISSAN_HTML HISSAN_BINARY WORK_FOLDER
 // Exit 77 when chromium cannot start.
 import { execFileSync } from 'node:child_process';
@@ -45,14 +47,16 @@ async function open(fragment = '', { touch = false, traced = true } = {}) {
   if (touch) await page.emulate({ viewport: { width: 800, height: 700, hasTouch: true, isMobile: true }, userAgent: await browser.userAgent() });
   await page.setRequestInterception(true);
   page.on('request', (r) => {
-    if (r.url().startsWith('file:') || r.url().startsWith('data:')) r.continue();
+    // The file, its own data, and the browser's PDF viewer showing its PDF.
+    if (/^(file|data|blob|chrome|chrome-extension):/.test(r.url())) r.continue();
     else { refused.push(r.url()); r.abort(); }
   });
   page.on('console', (m) => { if (m.type() === 'error') consoleErrors.push(m.text()); });
   page.on('pageerror', (e) => consoleErrors.push(String(e)));
+  // The page itself is never printed: its window's print() only counts.
   await page.evaluateOnNewDocument((t) => {
-    window.printed = 0;
-    window.print = () => { window.printed++; };
+    window.htmlPrints = 0;
+    window.print = () => { window.htmlPrints++; };
     window.hissanTraceRuns = t;
   }, traced);
   await page.goto(pageUrl + (fragment ? '#' + fragment : ''));
@@ -63,6 +67,8 @@ async function open(fragment = '', { touch = false, traced = true } = {}) {
 // The command line's print for a fragment's settings.
 function desktopArgs(fragment) {
   const v = Object.fromEntries(new URLSearchParams(fragment));
+  // --seed draws as every new run does; an older draw is reached by a code.
+  if (v.draw !== '2') throw new Error(`#${fragment}: the command line's --seed draws as draw=2`);
   const args = ['print', v.category, '--seed', v.seed];
   for (const key of ['sheets', 'rows', 'columns']) if (v[key]) args.push('--' + key, v[key]);
   for (const key of ['name', 'guides', 'illustration', 'answers', 'key', 'guesses']) {
@@ -79,6 +85,12 @@ function traceOf(args, paper) {
 function desktopTrace(fragment) {
   const { args, paper } = desktopArgs(fragment);
   return traceOf(args, paper);
+}
+// The command line's --pdf for a fragment's settings: the file's bytes.
+function desktopPdf(fragment, out = path.join(work, 'desktop.pdf')) {
+  const { args, paper } = desktopArgs(fragment);
+  execFileSync(hissan, [...args, '--pdf', out, '--paper', paper], { stdio: ['ignore', 'ignore', 'inherit'] });
+  return fs.readFileSync(out);
 }
 
 // ---- seeded addresses, made a step at a time, draw the desktop's drawing calls ----
@@ -99,7 +111,7 @@ for (const fragment of TRACE_CASES) {
   const seed = new URLSearchParams(fragment).get('seed');
   check(new URLSearchParams(await page.evaluate(() => location.hash.slice(1))).get('seed') === seed,
     `the address keeps seed ${seed}`);
-  check(await page.evaluate(() => window.printed) === 0, `#${fragment} shows the set without printing`);
+  check(await page.evaluate(() => window.hissan.printed) === 0, `#${fragment} shows the set without printing`);
   await page.close();
 }
 
@@ -137,9 +149,12 @@ for (const fragment of TRACE_CASES) {
   await page.click('#codeline');
   await page.click('#settings-close');
   await page.click('button[data-category="2-any"]');
-  await page.waitForFunction(() => window.printed === 1, { timeout: 30000 });
+  await page.waitForFunction(() => window.hissan.printed === 1, { timeout: 30000 });
   const fragment = await page.evaluate(() => location.hash.slice(1));
-  check(await page.evaluate(() => window.hissan.pageCount()) === 3, 'a press of 3 sheets lays out 3 pages');
+  check(await page.evaluate(() => window.htmlPrints) === 0, 'a press never prints the page itself');
+  const pressed = Buffer.from(await page.evaluate(async () => Array.from(await window.hissan.pdf())));
+  check(pressed.equals(desktopPdf(fragment)) && /Pages:\s+3\n/.test(execFileSync('pdfinfo', ['-'], { input: pressed }).toString()),
+    'a press of 3 sheets prints the desktop\'s 3-page PDF of its set', fragment);
   check(/category=2-any&seed=\d+&draw=2&sheets=3&rows=3&columns=2.*&codeline=1$/.test(fragment), 'a press writes its set into the address', fragment);
   const trace = await page.evaluate(() => window.hissan.trace());
   check(trace === desktopTrace(fragment), 'the pressed set is the desktop\'s for its address');
@@ -159,21 +174,26 @@ for (const fragment of TRACE_CASES) {
     value: document.getElementById('progress-bar').value,
     max: document.getElementById('progress-bar').max,
   }));
-  await page.evaluate(() => { document.querySelector('input.box[data-key=sheets]').value = '1000'; });
+  // 1000 dense sheets, so that the run lasts while the page is looked at.
+  await page.evaluate(() => {
+    for (const [key, value] of [['sheets', '1000'], ['rows', '10'], ['columns', '8']]) {
+      document.querySelector(`input.box[data-key=${key}]`).value = value;
+    }
+  });
   await page.click('button[data-category="2-any"]');
   await page.waitForSelector('#progress:not([hidden])', { timeout: 30000 });
   // Each look is answered between steps: the run goes on and the page is free.
   const seen = [];
   for (let i = 0; i < 3; ++i) {
     seen.push(await progress());
-    await new Promise((r) => setTimeout(r, 400));
+    await new Promise((r) => setTimeout(r, 300));
   }
   check(seen.every((p) => p.shown && p.max === 1000 && p.text === `${p.value} / 1000 枚`) &&
     seen[0].value < seen[1].value && seen[1].value < seen[2].value && seen[2].value < 1000,
   'a 1000-sheet run shows its sheets counted while the page answers', JSON.stringify(seen));
   await page.click('#stop');
   const stopped = await page.evaluate(() => ({
-    printed: window.printed, pages: window.hissan.pageCount(), progress: !document.getElementById('progress').hidden,
+    printed: window.hissan.printed, pages: window.hissan.pageCount(), progress: !document.getElementById('progress').hidden,
     message: document.getElementById('message').textContent }));
   await new Promise((r) => setTimeout(r, 300));
   const later = await page.evaluate(() => window.hissan.pageCount());
@@ -182,8 +202,10 @@ for (const fragment of TRACE_CASES) {
   // The next press makes its set whole.
   await page.evaluate(() => { document.querySelector('input.box[data-key=sheets]').value = '2'; });
   await page.click('button[data-category="3/2"]');
-  await page.waitForFunction(() => window.printed === 1, { timeout: 30000 });
-  check(await page.evaluate(() => window.hissan.pageCount()) === 2, 'a press after 中止 prints its 2 sheets');
+  await page.waitForFunction(() => window.hissan.printed === 1, { timeout: 30000 });
+  const pdfPages = Number(/Pages:\s+(\d+)/.exec(execFileSync('pdfinfo', ['-'], {
+    input: Buffer.from(await page.evaluate(async () => Array.from(await window.hissan.pdf()))) }).toString())[1]);
+  check(pdfPages === 2, 'a press after 中止 prints its 2 sheets', pdfPages);
   await page.close();
 }
 
@@ -192,11 +214,11 @@ for (const fragment of TRACE_CASES) {
   const page = await open();
   await page.click('button[data-category="3/2"]', { button: 'right' });
   const items = await page.$$eval('#menu button', (b) => b.map((x) => x.textContent));
-  check(items[0] === 'プレビュー' && items.includes('3けた÷2けた、商が1けた、9からたてる') && items.length === 9,
-    'the right-click menu of Ⅲ÷Ⅱ offers プレビュー and its 8 drills', items.join('|'));
+  check(items[0] === 'プレビュー' && items[1] === 'PDFで保存' && items.includes('3けた÷2けた、商が1けた、9からたてる') &&
+    items.length === 10, 'the right-click menu of Ⅲ÷Ⅱ offers プレビュー, PDFで保存 and its 8 drills', items.join('|'));
   await page.click('#menu button');  // プレビュー
   await page.waitForFunction(() => window.hissan.pageCount() === 1 && !document.getElementById('preview').hidden);
-  check(await page.evaluate(() => window.printed) === 0, 'プレビュー shows the pages without printing');
+  check(await page.evaluate(() => window.hissan.printed) === 0, 'プレビュー shows the pages without printing');
   await page.close();
 
   const touch = await open('', { touch: true });
@@ -206,8 +228,8 @@ for (const fragment of TRACE_CASES) {
   await new Promise((r) => setTimeout(r, 900));
   await cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
   const touchItems = await touch.$$eval('#menu:not([hidden]) button', (b) => b.map((x) => x.textContent));
-  check(touchItems[0] === 'プレビュー' && touchItems.length === 4, 'a long press on Ⅱ÷Ⅱ opens its menu', touchItems.join('|'));
-  check(await touch.evaluate(() => window.printed) === 0, 'a long press does not print');
+  check(touchItems[0] === 'プレビュー' && touchItems.length === 5, 'a long press on Ⅱ÷Ⅱ opens its menu', touchItems.join('|'));
+  check(await touch.evaluate(() => window.hissan.printed) === 0, 'a long press does not print');
   await touch.close();
 }
 
@@ -218,7 +240,7 @@ for (const code of ['2222-36RN-3V6N-KA', '2222-8V9F-QP6F-WV']) {
   const trace = await page.evaluate(() => window.hissan.trace());
   check(trace.length > 0 && trace === traceOf(['print', '--again', code], paper), `#code=${code} draws the run of --again`,
     `${trace.split('\n').length} lines`);
-  check(await page.$eval('#code', (c) => c.value) === code && await page.evaluate(() => window.printed) === 0,
+  check(await page.$eval('#code', (c) => c.value) === code && await page.evaluate(() => window.hissan.printed) === 0,
     `#code=${code} shows the set and its code without printing`);
   // The code line's runs of spaces are drawn, not closed up as SVG would.
   const lines = await page.$$eval('#pages text', (texts) => texts.filter((t) => t.textContent.includes('  '))
@@ -234,6 +256,10 @@ for (const code of ['2222-36RN-3V6N-KA', '2222-8V9F-QP6F-WV']) {
   const trace = await page.evaluate(() => window.hissan.trace());
   check(trace.length > 0 && trace === traceOf(['print', '--again', '2222-36RN-3V6N-KA'], 'B5'),
     'an address without its draw draws the set of its first-format code');
+  const out = path.join(work, 'again.pdf');
+  execFileSync(hissan, ['print', '--again', '2222-36RN-3V6N-KA', '--pdf', out], { stdio: ['ignore', 'ignore', 'inherit'] });
+  const pdf = Buffer.from(await page.evaluate(async () => Array.from(await window.hissan.pdf())));
+  check(pdf.length > 0 && pdf.equals(fs.readFileSync(out)), 'its PDF is the desktop\'s of that code, byte for byte');
   await page.close();
 }
 {
@@ -247,7 +273,7 @@ for (const code of ['2222-36RN-3V6N-KA', '2222-8V9F-QP6F-WV']) {
   await page.type('#code-input', '2222 36rn 3v6n ka');
   await page.click('#code-form button');
   await page.waitForFunction(() => window.hissan.pageCount() === 7, { timeout: 30000 });
-  check(await page.evaluate(() => !document.getElementById('preview').hidden && window.printed === 0),
+  check(await page.evaluate(() => !document.getElementById('preview').hidden && window.hissan.printed === 0),
     'a typed code shows its 7 sheets in the preview');
   // So does a code typed into the address bar while the page is open.
   await page.evaluate(() => { location.hash = 'code=2222-8V9F-QP6F-WV&key=0'; });
@@ -268,56 +294,146 @@ for (const code of ['2222-36RN-3V6N-KA', '2222-8V9F-QP6F-WV']) {
   await page.close();
 }
 
-// ---- printed: the desktop's pages, one a sheet, the key after them ----
-// The guides are left off: the two PDF writers split the dotted lines into
-// dashes differently, which at any resolution outweighs a changed digit.
-const pdfCases = ['category=3/2&seed=11&draw=2&sheets=2&key=1&guides=0&codeline=1',
-  'category=5/4&seed=3&draw=2&sheets=1&rows=3&columns=2&answers=1&guides=0&paper=B5'];
-const ppm = (pdf, prefix) => {
-  execFileSync('pdftoppm', ['-r', '75', '-gray', pdf, prefix]);
-  const pages = fs.readdirSync(work).filter((f) => f.startsWith(path.basename(prefix) + '-')).sort().map((f) => path.join(work, f));
-  for (const p of pages) execFileSync('convert', [p, '-blur', '0x1', p]);
-  return pages;
+// ---- the PDF the page prints and saves: the desktop's `--pdf` file, byte for byte ----
+// Every paper, the key with and without guesses, the code line, one sheet
+// and many. Besides the bytes: qpdf finds the file sound, every font is
+// embedded, each picture is one object drawn at every use, and the pages
+// render as the desktop's, by the comparison that tells a digit moved by
+// one step (coarsely_apart, tests/support/queue_output.bash).
+const PDF_CASES = [
+  'category=3/2&seed=11&draw=2&sheets=3&key=1&codeline=1',
+  'category=5/4&seed=3&draw=2&sheets=1&rows=3&columns=2&answers=1&paper=B5',
+  'category=3/2-2q-k1&seed=5&draw=2&sheets=2&rows=6&columns=4&key=1&guesses=1&paper=B4',
+  'category=mix&seed=8&draw=2&sheets=2&name=0&illustration=0&answers=1&paper=A3',
+  'category=*/1&seed=9&draw=2&sheets=2&rows=10&columns=8&key=1&guides=0&paper=Letter',
+];
+const DPI = 100;
+const COARSE_LIMIT = 20;  // pixels of a half-size page that may differ, as for the printers' pages
+const supportDir = path.join(path.dirname(new URL(import.meta.url).pathname), '..', 'support');
+const shell = (script, ...args) => execFileSync('bash', ['-c', script, 'bash', ...args], { stdio: ['ignore', 'pipe', 'pipe'] }).toString();
+const coarselyApart = (a, b) => Number(shell(`scratch="$3"; source "${supportDir}/queue_output.bash"; coarsely_apart "$1" "$2"`, a, b, work));
+const render = (pdf, prefix) => {
+  for (const f of fs.readdirSync(work)) if (f.startsWith(path.basename(prefix) + '-')) fs.rmSync(path.join(work, f));
+  execFileSync('pdftoppm', ['-r', String(DPI), '-gray', '-png', pdf, prefix]);
+  return fs.readdirSync(work).filter((f) => f.startsWith(path.basename(prefix) + '-')).sort().map((f) => path.join(work, f));
 };
-// Normalised root mean square difference of two renderings, blurred so that
-// the two renderers' antialiasing does not count.
-const difference = (a, b) => {
-  let out = '';
-  try {
-    out = execFileSync('compare', ['-metric', 'RMSE', a, b, 'null:'], { stdio: ['ignore', 'pipe', 'pipe'] }).toString();
-  } catch (e) { out = e.stderr.toString(); }
-  const m = /\(([\d.e-]+)\)/.exec(out);
-  return m ? Number(m[1]) : 1;
-};
-// The same page differs by 0.003 to 0.007 (the two renderers' antialiasing), another
-// seed's by 0.035 and more.
-const TOLERANCE = 0.015;
-for (const [n, fragment] of pdfCases.entries()) {
-  for (const f of fs.readdirSync(work)) if (/^(web|desk|other)/.test(f)) fs.rmSync(path.join(work, f));
+// The pictures drawn as images (digits, signs, the name box), by slot.
+const RASTER = (slot) => (slot >= 11 && slot <= 20) || (slot >= 31 && slot <= 35) || (slot >= 41 && slot <= 43);
+const tracePictures = (trace) => trace.split('\n').filter((l) => l.includes('"op":"picture"')).map((l) => JSON.parse(l));
+// movedDigit(TRACE, PAGES): the rendered page of the key's first answer
+// (its file, and its number from 1) with the answer's last digit moved one
+// digit step to the right, where nothing is drawn.
+function movedDigit(trace, pages) {
+  let page = 0;
+  let inKey = false;
+  const pictures = [];
+  for (const line of trace.split('\n').filter(Boolean).map((l) => JSON.parse(l))) {
+    if (line.op === 'begin' || line.op === 'newPage') ++page;
+    if (line.op === 'begin') inKey = line.title.includes('解答');
+    if (inKey && line.op === 'picture') pictures.push({ ...line, page });
+  }
+  const row = pictures.filter((p) => p.page === pictures[0].page && p.top === pictures[0].top);
+  const [before, d] = row.slice(-2);
+  const at = (v) => Math.round((v + 100) * DPI / 600);  // the printable area starts 1/6 inch in
+  const x = at(d.left), y = at(d.top), w = at(d.right) - x + 1, h = at(d.bottom) - y + 1;
+  const step = Math.round((d.left - before.left) * DPI / 600);
+  const out = path.join(work, 'moved.png');
+  execFileSync('convert', [pages[d.page - 1], '(', '+clone', '-crop', `${w}x${h}+${x}+${y}`, '+repage', ')',
+    '-geometry', `+${x + step}+${y}`, '-composite', '-fill', 'white', '-draw', `rectangle ${x},${y} ${x + step - 1},${y + h - 1}`, out]);
+  return { file: out, page: d.page };
+}
+for (const [n, fragment] of PDF_CASES.entries()) {
   const page = await open(fragment);
   const webPdf = path.join(work, `web${n}.pdf`);
-  fs.writeFileSync(webPdf, await page.pdf({ preferCSSPageSize: true, printBackground: false }));
+  fs.writeFileSync(webPdf, Buffer.from(await page.evaluate(async () => Array.from(await window.hissan.pdf()))));
+  const trace = await page.evaluate(() => window.hissan.trace());
   await page.close();
-  const { args, paper } = desktopArgs(fragment);
-  const deskPdf = path.join(work, `desk${n}.pdf`);
-  execFileSync(hissan, [...args, '--pdf', deskPdf, '--paper', paper], { stdio: 'inherit' });
-  const web = ppm(webPdf, path.join(work, 'webp'));
-  const desk = ppm(deskPdf, path.join(work, 'deskp'));
-  check(web.length === desk.length && web.length > 0, `#${fragment} prints the desktop's ${desk.length} pages`, `${web.length}`);
-  for (let i = 0; i < Math.min(web.length, desk.length); ++i) {
-    const d = difference(web[i], desk[i]);
-    check(d < TOLERANCE, `page ${i + 1} of #${fragment} looks like the desktop's`, `RMSE ${d}`);
-    console.log(`page ${i + 1} of #${fragment}: RMSE ${d.toFixed(4)}`);
+  const desk = desktopPdf(fragment, path.join(work, `desk${n}.pdf`));
+  const web = fs.readFileSync(webPdf);
+  check(web.length > 0 && web.equals(desk), `#${fragment}: the page's PDF is the desktop's, byte for byte`,
+    `${web.length} bytes vs ${desk.length}`);
+  let qpdf = '';
+  try { qpdf = execFileSync('qpdf', ['--check', webPdf], { stdio: ['ignore', 'pipe', 'pipe'] }).toString(); } catch (e) { qpdf = 'failed ' + e.stdout; }
+  check(/No syntax or stream encoding errors/.test(qpdf) && !/WARNING|failed/.test(qpdf), `#${fragment}: qpdf --check`, qpdf.slice(-200));
+  // pdffonts: name, type, encoding, then emb sub uni, object, generation.
+  const fonts = execFileSync('pdffonts', [webPdf]).toString().trim().split('\n').slice(2);
+  check(fonts.length > 0 && fonts.every((f) => /\s+yes\s+(yes|no)\s+(yes|no)\s+\d+\s+\d+$/.test(f)),
+    `#${fragment}: every font is embedded`, fonts.join(' | '));
+  // pdfimages lists every use of an image: the uses are the trace's
+  // pictures, the objects as many as the distinct pictures.
+  const uses = execFileSync('pdfimages', ['-list', webPdf]).toString().trim().split('\n').slice(2).map((l) => l.trim().split(/\s+/));
+  const raster = tracePictures(trace).filter((p) => RASTER(Number(p.picture.replace('Image', ''))));
+  const objects = new Set(uses.map((u) => u[10]));  // page num type ... interp object ID ...
+  const pictures = new Set(raster.map((p) => p.picture));
+  check(uses.length === raster.length && objects.size === pictures.size && objects.size > 0,
+    `#${fragment}: each picture is one object, drawn at every use`,
+    `${uses.length} uses of ${objects.size} objects; the trace: ${raster.length} of ${pictures.size}`);
+  const webPages = render(webPdf, path.join(work, 'webp'));
+  const deskPages = render(path.join(work, `desk${n}.pdf`), path.join(work, 'deskp'));
+  check(webPages.length === deskPages.length && webPages.length > 0, `#${fragment}: the desktop's ${deskPages.length} pages`, webPages.length);
+  const apart = webPages.map((p, i) => coarselyApart(p, deskPages[i]));
+  check(apart.every((a) => a <= COARSE_LIMIT), `#${fragment}: every page renders as the desktop's`, apart.join(' '));
+  if (n === 0) {  // it has a key
+    // The control: the same comparison tells a digit moved by one step.
+    const moved = movedDigit(trace, deskPages);
+    const a = coarselyApart(moved.file, webPages[moved.page - 1]);
+    check(a > COARSE_LIMIT, `a key page with a digit moved one step is told apart (${a} pixels)`);
+    console.log(`#${fragment}: pages ${apart.join(' ')} coarse pixels apart; a moved digit ${a}`);
   }
-  // The negative control: another seed's page is told apart.
-  const otherPdf = path.join(work, `other${n}.pdf`);
-  const otherArgs = [...args];
-  otherArgs[otherArgs.indexOf('--seed') + 1] = '999';
-  execFileSync(hissan, [...otherArgs, '--pdf', otherPdf, '--paper', paper], { stdio: 'inherit' });
-  const other = ppm(otherPdf, path.join(work, 'otherp'));
-  const d = difference(web[0], other[0]);
-  check(d >= TOLERANCE, `another seed's page is told apart from #${fragment}'s`, `RMSE ${d}`);
-  console.log(`negative control for #${fragment}: RMSE ${d.toFixed(4)}`);
+}
+
+// ---- PDFで保存: the same file, named after the category and the set's code ----
+{
+  const page = await open('category=*/1&seed=9&sheets=2&key=1&codeline=1');
+  const downloads = path.join(work, 'downloads');
+  fs.mkdirSync(downloads, { recursive: true });
+  const cdp = await page.createCDPSession();
+  await cdp.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: downloads });
+  await page.click('#preview-save');
+  const code = await page.$eval('#code', (c) => c.value);
+  const name = `hissan_＊÷1_${code}.pdf`;
+  for (let i = 0; i < 100 && !fs.existsSync(path.join(downloads, name)); ++i) await new Promise((r) => setTimeout(r, 100));
+  const saved = fs.existsSync(path.join(downloads, name)) ? fs.readFileSync(path.join(downloads, name)) : Buffer.alloc(0);
+  check(saved.length > 0 && saved.equals(Buffer.from(await page.evaluate(async () => Array.from(await window.hissan.pdf())))),
+    `PDFで保存 saves the set's PDF as ${name}`, fs.readdirSync(downloads).join(' '));
+  // 印刷 in the preview hands the same PDF to the browser, never the page.
+  const before = new Set(await browser.pages());
+  await page.click('#preview-print');
+  await page.waitForFunction(() => window.hissan.printed === 1);
+  check(await page.evaluate(() => window.htmlPrints) === 0, '印刷 in the preview never prints the page itself');
+  // From a file, chromium keeps the PDF's frame apart from the page: the PDF opens in its viewer.
+  const fresh = async () => (await browser.pages()).filter((p) => !before.has(p));
+  for (let i = 0; i < 100 && (await fresh()).length === 0; ++i) await new Promise((r) => setTimeout(r, 100));
+  const opened = await fresh();
+  check(opened.length === 1 && opened[0].url().startsWith('blob:'), '印刷 of a page opened from a file opens the PDF in the viewer',
+    opened.map((p) => p.url()).join(' '));
+  for (const p of opened) await p.close();
+  await page.close();
+}
+
+// ---- the preview at an iPad's size: every page, only those near the view in the document ----
+for (const [width, height] of [[1180, 820], [820, 1180]]) {
+  const page = await open('category=3/2&seed=4&sheets=30&answers=1', { traced: false });
+  await page.setViewport({ width, height });
+  const seen = await page.evaluate(async () => {
+    const box = document.getElementById('preview');
+    const inDocument = () => document.querySelectorAll('#pages svg.page').length;
+    const first = inDocument();
+    box.scrollTop = box.scrollHeight;
+    await new Promise((r) => setTimeout(r, 300));
+    const slots = [...document.querySelectorAll('#pages .sheet')];
+    const last = slots[slots.length - 1];
+    const bar = [...document.querySelectorAll('#preview-bar button')].map((b) => b.getBoundingClientRect());
+    return {
+      count: window.hissan.pageCount(), slots: slots.length, first, atEnd: inDocument(), lastShown: last.querySelector('svg') !== null,
+      firstShown: slots[0].querySelector('svg') !== null, width: last.getBoundingClientRect().width,
+      barInView: bar.every((r) => r.left >= 0 && r.right <= innerWidth && r.top >= 0 && r.bottom <= innerHeight),
+    };
+  });
+  check(seen.count === 30 && seen.slots === 30 && seen.first > 0 && seen.first < 30 && seen.atEnd < 30 && seen.lastShown &&
+    !seen.firstShown && seen.width <= width && seen.barInView,
+  `at ${width}×${height} the preview holds all 30 pages, only those in view drawn`, JSON.stringify(seen));
+  await page.close();
 }
 
 check(refused.length === 0, 'the page asks for nothing but the file', refused.map((u) => u.slice(0, 100)).join(' '));

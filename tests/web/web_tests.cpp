@@ -5,9 +5,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <regex>
+#include <set>
 #include <sstream>
 
+#include "pdf/prepared.h"
+#include "pdf/true_type.h"
+#include "pdf/zlib_deflate.h"
 #include "printing/run_code.h"
 #include "printing/trace.h"
 #include "web/panel_json.h"
@@ -33,17 +38,19 @@ TEST(Fragment, ReadsEveryKeyAndWritesItBack) {
       "&answers=1&key=1&guesses=1&paper=B4&codeline=1",
       problems);
   EXPECT_TRUE(problems.empty());
-  ASSERT_NE(s.category, nullptr);
-  EXPECT_EQ(s.category->id, "3/2");
-  EXPECT_EQ(s.seed, std::uint64_t{18446744073709551615u});  // above 2^53, every digit kept
-  EXPECT_EQ(s.draw, SetDraw::NoRepeats);
-  EXPECT_EQ(s.sheets, 2);
-  EXPECT_EQ(s.rows, 6);
-  EXPECT_EQ(s.columns, 4);
-  EXPECT_FALSE(s.options.name || s.options.guides || s.options.illustration);
-  EXPECT_TRUE(s.options.answers && s.key && s.guesses.value_or(false));
-  EXPECT_EQ(s.paper->name, "B4");
-  EXPECT_TRUE(s.codeLine);
+  const RunChoice& c = s.choice;
+  ASSERT_NE(c.category, nullptr);
+  EXPECT_EQ(c.category->id, "3/2");
+  EXPECT_TRUE(s.seeded);
+  EXPECT_EQ(c.seed, std::uint64_t{18446744073709551615u});  // above 2^53, every digit kept
+  EXPECT_EQ(c.draw, SetDraw::NoRepeats);
+  EXPECT_EQ(c.sheets, 2);
+  EXPECT_EQ(c.grid.rows, 6);
+  EXPECT_EQ(c.grid.columns, 4);
+  EXPECT_FALSE(c.options.name || c.options.guides || c.options.illustration);
+  EXPECT_TRUE(c.options.answers && c.key && s.guessesGiven && c.keyGuesses);
+  EXPECT_EQ(c.paper->name, "B4");
+  EXPECT_TRUE(c.codeOnPages);
   const std::string written = writeFragment(s);
   EXPECT_EQ(written,
             "category=3/2&seed=18446744073709551615&draw=2&sheets=2&rows=6&columns=4&name=0&guides=0&illustration=0"
@@ -90,12 +97,12 @@ TEST(Fragment, ACodeAsksForItsRun) {
             "&key=1&guesses=1&paper=A3&codeline=1");
   EXPECT_EQ(codeOf(s), "2222-8V9F-QP6F-WV");
   const Settings one = readFragment("code=2222-8V9F-QP6F-WV&sheets=1", problems);
-  EXPECT_EQ(one.sheets, 1);
-  EXPECT_EQ(one.seed, std::uint64_t{42});
+  EXPECT_EQ(one.choice.sheets, 1);
+  EXPECT_EQ(one.choice.seed, std::uint64_t{42});
   // The line carries the code of the run drawn, which now has one sheet.
   EXPECT_NE(traceOf(one).find(codeOf(one).value_or("?")), std::string::npos);
   const Settings without = readFragment("code=2222-8V9F-QP6F-WV&sheets=1&codeline=0", problems);
-  EXPECT_FALSE(without.codeLine);
+  EXPECT_FALSE(without.choice.codeOnPages);
   EXPECT_EQ(traceOf(without).find(codeOf(without).value_or("?")), std::string::npos);
   EXPECT_TRUE(problems.empty());
 }
@@ -107,7 +114,7 @@ TEST(Fragment, ACodeAsksForItsRun) {
 TEST(Fragment, AnAddressWithoutItsDrawIsOfTheFirstDraw) {
   std::vector<std::string> problems;
   const Settings old = readFragment("category=2-end0&seed=3&codeline=1", problems);
-  EXPECT_EQ(old.draw, SetDraw::EachSlotAfresh);
+  EXPECT_EQ(old.choice.draw, SetDraw::EachSlotAfresh);
   const std::optional<std::string> code = codeOf(old);
   ASSERT_TRUE(code);
   EXPECT_EQ(std::get<RunChoice>(readRunCode(*code)).draw, SetDraw::EachSlotAfresh);
@@ -116,8 +123,9 @@ TEST(Fragment, AnAddressWithoutItsDrawIsOfTheFirstDraw) {
   EXPECT_NE(traceOf(now), traceOf(old)) << "2-end0 repeats a problem on the first sheet of seed 3 drawn afresh";
   EXPECT_EQ(std::get<RunChoice>(readRunCode(codeOf(now).value_or(""))).draw, SetDraw::NoRepeats);
   Settings press = readFragment("category=2-end0", problems);
-  EXPECT_EQ(press.draw, SetDraw::NoRepeats);
-  press.seed = 3;
+  EXPECT_EQ(press.choice.draw, SetDraw::NoRepeats);
+  press.choice.seed = 3;
+  press.seeded = true;
   EXPECT_EQ(writeFragment(press).find("&seed=3&draw=2&"), std::string("category=2-end0").size());
   EXPECT_TRUE(problems.empty());
 }
@@ -127,12 +135,14 @@ TEST(Fragment, AnAddressWithoutItsDrawIsOfTheFirstDraw) {
 TEST(Fragment, PressesDrawCodableSeeds) {
   std::vector<std::string> problems;
   Settings s = readFragment("category=3/2", problems);
+  EXPECT_FALSE(codeOf(s).has_value()) << "no seed drawn yet";
+  s.seeded = true;
   for (int i = 0; i < 50; ++i) {
-    s.seed = drawSeed();
-    ASSERT_LT(*s.seed, kRunCodeSeeds);
-    EXPECT_TRUE(codeOf(s).has_value()) << *s.seed;
+    s.choice.seed = drawSeed();
+    ASSERT_LT(s.choice.seed, kRunCodeSeeds);
+    EXPECT_TRUE(codeOf(s).has_value()) << s.choice.seed;
   }
-  s.seed = kRunCodeSeeds;
+  s.choice.seed = kRunCodeSeeds;
   EXPECT_FALSE(codeOf(s).has_value());
 }
 
@@ -142,7 +152,7 @@ TEST(SvgPrinter, PagesCarryEveryDrawingCall) {
   std::vector<std::string> problems;
   const Settings s = readFragment("category=3/2&seed=7&sheets=2&answers=1&key=1", problems);
   const std::string trace = traceOf(s);
-  SvgPrinter printer(s.paper->pageWidth, s.paper->pageHeight, {"f", 1000, 1160, 288});
+  SvgPrinter printer(s.choice.paper->pageWidth, s.choice.paper->pageHeight, {"f", 1000, 1160, 288});
   drawRun(s, printer);
   std::vector<std::string> tracePages;
   std::istringstream lines(trace);
@@ -167,13 +177,13 @@ TEST(SetRun, StepByStepDrawsTheRunTakenAtOnce) {
   std::vector<std::string> problems;
   const Settings s = readFragment("category=3/2-2q-k1&seed=7&sheets=3&rows=6&columns=4&key=1", problems);
   const FontMetrics font{"f", 1000, 1160, 288};
-  SvgPrinter atOnce(s.paper->pageWidth, s.paper->pageHeight, font);
+  SvgPrinter atOnce(s.choice.paper->pageWidth, s.choice.paper->pageHeight, font);
   drawRun(s, atOnce);
 
-  SvgPrinter svg(s.paper->pageWidth, s.paper->pageHeight, font);
+  SvgPrinter svg(s.choice.paper->pageWidth, s.choice.paper->pageHeight, font);
   std::ostringstream trace;
-  TracePrinter tracer(trace, s.paper->pageWidth, s.paper->pageHeight);
-  TeePrinter tee(svg, tracer);
+  TracePrinter tracer(trace, s.choice.paper->pageWidth, s.choice.paper->pageHeight);
+  TeePrinter tee({&svg, &tracer});
   SetRun run(s, tee);
   std::vector<SvgPage> pages;
   std::vector<std::string> progress;
@@ -199,7 +209,7 @@ TEST(SetRun, ARunDroppedInItsKeyAbortsTheKey) {
   const Settings s = readFragment("category=2-any&seed=3&sheets=2&key=1", problems);
   std::ostringstream trace;
   {
-    TracePrinter tracer(trace, s.paper->pageWidth, s.paper->pageHeight);
+    TracePrinter tracer(trace, s.choice.paper->pageWidth, s.choice.paper->pageHeight);
     SetRun run(s, tracer);
     for (int i = 0; i < 3; ++i) run.step();
     EXPECT_EQ(run.progress(), "解答 1 / 2 枚");
@@ -207,6 +217,109 @@ TEST(SetRun, ARunDroppedInItsKeyAbortsTheKey) {
   }
   EXPECT_EQ(count(trace.str(), "\"op\":\"end\""), 2u);
   EXPECT_TRUE(trace.str().ends_with("{\"op\":\"abort\"}\n")) << trace.str().substr(trace.str().size() - 200);
+}
+
+// The page's PDF grows a step at a time into the file the run makes drawn
+// at once; the preview's pages and the trace are made only when asked for.
+TEST(PageRun, ItsPdfGrowsStepByStepIntoTheRunsFile) {
+  std::vector<std::string> problems;
+  const Settings s = readFragment("category=3/2&seed=7&sheets=3&key=1&paper=B5&codeline=1", problems);
+  std::string atOnce;
+  {
+    pdf::PdfPrinter printer({pdf::paperGeometry(*s.choice.paper), pdf::PdfPrinter::Documents::OnePerRun, pdf::zlibDeflate, nullptr},
+                            [&atOnce](std::string_view bytes) { atOnce.append(bytes); });
+    drawRun(s, printer);
+    printer.finish();
+  }
+  PageRun run(s, {}, {"f", 1000, 1160, 288}, pdf::zlibDeflate);
+  std::vector<std::size_t> grown;
+  std::string pieces;
+  while (!run.done()) {
+    run.step();
+    EXPECT_TRUE(run.takePages().empty());
+    pieces += run.takePdf();
+    grown.push_back(pieces.size());
+  }
+  EXPECT_EQ(pieces, atOnce);
+  EXPECT_TRUE(pieces.starts_with("%PDF-1.7") && pieces.ends_with("%%EOF\n"));
+  ASSERT_EQ(grown.size(), 6u);  // three sheets, then their key pages
+  EXPECT_TRUE(std::is_sorted(grown.begin(), grown.end()) && grown.front() > 0 && grown[4] < grown[5]) << grown[0];
+  EXPECT_TRUE(run.takePdf().empty());
+  EXPECT_TRUE(run.trace().empty());
+
+  PageRun shown(s, {.pages = true, .trace = true}, {"f", 1000, 1160, 288}, pdf::zlibDeflate);
+  std::size_t pages = 0;
+  std::string again;
+  while (!shown.done()) {
+    shown.step();
+    pages += shown.takePages().size();
+    again += shown.takePdf();
+  }
+  EXPECT_EQ(again, atOnce);
+  EXPECT_EQ(shown.trace(), traceOf(s));
+  EXPECT_EQ(pages, static_cast<std::size_t>(count(shown.trace(), "\"op\":\"begin\"") + count(shown.trace(), "newPage")));
+}
+
+// Every text in the sheets, the keys and the code lines of every category
+// is drawn from the sheets' face alone: the page has no other face.
+TEST(PageRun, EveryCharacterItDrawsIsInTheSheetsFace) {
+  struct Texts final : Printer, DrawingSurface {
+    std::int32_t pageWidth() override { return kPapers[kDefaultPaper].pageWidth; }
+    std::int32_t pageHeight() override { return kPapers[kDefaultPaper].pageHeight; }
+    void beginDoc(const DocumentTitle&) override {}
+    void newPage() override {}
+    void endDoc() override {}
+    void abortDoc() override {}
+    DrawingSurface& canvas() override { return *this; }
+    void setFont(const std::string&, std::int32_t) override {}
+    void textOut(std::int32_t, std::int32_t, const std::string& text) override {
+      for (char32_t c : pdf::decodeUtf8(text)) drawn.insert(c);
+    }
+    void stretchPicture(PictureSlot, PixelRect) override {}
+    void setPen(PenStyle, std::int32_t) override {}
+    void moveTo(std::int32_t, std::int32_t) override {}
+    void lineTo(std::int32_t, std::int32_t) override {}
+    std::set<char32_t> drawn;
+  } texts;
+  for (const Category& category : categories()) {
+    std::vector<std::string> problems;
+    const Settings s = readFragment("category=" + std::string(category.id) +
+                                        "&seed=7&sheets=2&answers=1&key=1&guesses=1&codeline=1", problems);
+    ASSERT_TRUE(problems.empty()) << category.id;
+    drawRun(s, texts);
+  }
+  const pdf::TrueTypeFace face{std::string(pdf::sheetFace())};
+  std::u32string missing;
+  for (char32_t c : texts.drawn) {
+    if (face.glyphFor(c) == 0) missing += c;
+  }
+  EXPECT_GT(texts.drawn.size(), 100u);
+  EXPECT_TRUE(missing.empty()) << missing.size() << " characters, the first U+" << std::hex
+                               << static_cast<std::uint32_t>(missing.empty() ? 0 : missing[0]);
+}
+
+// A saved PDF is named after the category and the set's code, in
+// characters every file system and download takes.
+TEST(PageRun, PdfFileNamesNameTheSet) {
+  const struct {
+    const char* fragment;
+    const char* name;
+  } cases[] = {
+      {"category=3/2&seed=7", "hissan_3÷2_"},
+      {"category=*/1&seed=7", "hissan_＊÷1_"},
+      {"category=*/*&seed=7&sheets=30", "hissan_＊÷＊_"},
+      {"category=3/2-2q-k1&seed=7", "hissan_3÷2-2q-k1_"},
+      {"category=2-any&seed=7", "hissan_2-any_"},
+  };
+  for (const auto& c : cases) {
+    std::vector<std::string> problems;
+    const Settings s = readFragment(c.fragment, problems);
+    EXPECT_EQ(pdfFileName(s), std::string(c.name) + codeOf(s).value_or("?") + ".pdf") << c.fragment;
+  }
+  std::vector<std::string> problems;
+  EXPECT_EQ(pdfFileName(readFragment("category=6/4&seed=18446744073709551615", problems)),
+            "hissan_6÷4_seed18446744073709551615.pdf");  // beyond the codes' seeds
+  EXPECT_EQ(pdfFileName(readFragment("", problems)), "hissan.pdf");
 }
 
 TEST(SvgPrinter, AnAbortedDocumentLeavesNoPage) {

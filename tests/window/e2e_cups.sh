@@ -48,7 +48,7 @@ for id in "${jobs[@]}"; do
   objects=$(cut -d' ' -f1 "$scratch/uses" | sort -u | wc -l)
   check "job $id: the digits are drawn ($uses uses)" test "$uses" -ge 20
   check "job $id: pictures are reused, not repeated ($objects objects)" test "$objects" -lt "$uses"
-  check "job $id: the file holds no other images" test "$(grep -ac '/Subtype /Image' "$spooled")" -eq "$objects"
+  check "job $id: the file holds no other images" test "$(grep -acE '/Subtype ?/Image' "$spooled")" -eq "$objects"
   check "job $id: digits at full resolution" grep -q ' 303x426$' "$scratch/uses"
   rm -rf "$scratch/img" && mkdir "$scratch/img"
   pdfimages -png "$spooled" "$scratch/img/i"

@@ -18,6 +18,7 @@
 #include <QMenu>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -26,10 +27,11 @@
 #include <QTemporaryDir>
 #include <QTreeWidget>
 
-#include "output/history.h"
+#include "records/history.h"
 #include "printing/code_line.h"
 #include "printing/run_code.h"
 #include "support/recording.h"
+#include "support/recording_target.h"
 #include "support/window_doubles.h"
 #include "printing/pictures.h"
 #include "printing/key_layout.h"
@@ -42,46 +44,6 @@
 using namespace hissan;
 
 namespace {
-
-class RecordingTarget final : public DialogPrintTarget {
- public:
-  RecordingPrinter recording{4800, 6800};
-  ProbePrinter printer{&recording};
-  QString preflightMessage;
-  bool preflightThrows = false;
-  int runs = 0, completed = 0, discarded = 0, setups = 0;
-  bool key = false;  // what the set-up dialog's 解答 tab would say
-  bool code = false;  // and its code option
-  bool codeLine() const override { return code; }
-
-  QString preflight() override {
-    if (preflightThrows) throw std::runtime_error("the printing system fell over");
-    return preflightMessage;
-  }
-  Printer& beginRun() override {
-    ++runs;
-    return printer;
-  }
-  void finishRun(bool ok) override { ++(ok ? completed : discarded); }
-  bool setup(QWidget*) override {
-    ++setups;
-    return false;
-  }
-  // Draws the sheets twice, as Qt's preview does when the user prints from
-  // it: once to show them, once to print them.
-  bool answerKey() const override { return key; }
-  QString previewTitle;
-  std::vector<std::unique_ptr<RecordingPrinter>> previewed;
-  void preview(QWidget*, const QString& title, const PreviewDraw& draw) override {
-    previewTitle = title;
-    for (int shownThenPrinted = 0; shownThenPrinted < 2; ++shownThenPrinted) {
-      previewed.push_back(std::make_unique<RecordingPrinter>(4800, 6800));
-      draw(*previewed.back(), key);
-    }
-  }
-  QString notice;  // what the next good run or preview has to tell
-  QString takeNotice() override { return std::exchange(notice, QString()); }
-};
 
 std::string slotText(const Category& c) { return std::string(c.caption.empty() ? c.id : c.caption); }
 
@@ -99,9 +61,9 @@ std::vector<DrawCall> commandLineRun(const RunRecord& r, bool sheets = true, boo
   PrintRun run;
   run.title = runTitle(category);
   run.subject = runSubject(category);
-  run.key = key;
+  run.parts.key = key;
   run.keyGuesses = r.keyGuesses;
-  if (r.codeLine) run.codeLine = codeLine(category, *codeOf(r));
+  if (r.codeOnPages) run.codeLine = codeLine(category, *codeOf(r));
   Button1Click(fresh, recording, r.options, run);
   std::vector<DrawCall> calls = recording.calls();
   if (!sheets) {
@@ -665,9 +627,12 @@ void TestWindow::noticeFollowsAGoodPress() {
 }
 
 void TestWindow::preflightFailureShowsMessage() {
-  target->preflightMessage = QStringLiteral("プリンタが見つかりません。");
+  // The window words the target's failure in Japanese, with its own advice.
+  target->preflightFailure = PrintFailure{.kind = PrintFailure::Kind::UnknownPrinter, .subject = "office"};
   press("BitBtn21");
-  QCOMPARE(notifier->messages, QStringList{target->preflightMessage});
+  QCOMPARE(notifier->messages.size(), 1);
+  const QString& text = notifier->messages.front();
+  QVERIFY2(text.contains(QStringLiteral("プリンタ「office」が見つかりません。「プリンタ」ボタンで")), qPrintable(text));
   QCOMPARE(target->runs, 0);
   QVERIFY(target->recording.calls().empty());
 }
@@ -906,7 +871,7 @@ void TestWindow::pressIsTheCommandLinesRun() {
   press(qPrintable(button));
   const RunRecord pressed = newest();
   QCOMPARE(pressed.key, key);
-  QCOMPARE(pressed.codeLine, code);
+  QCOMPARE(pressed.codeOnPages, code);
   QVERIFY(target->recording.calls() == commandLineRun(pressed, true, key));
   const Category& category = *findCategory(button.toStdString());
   const std::string line = codeLine(category, *codeOf(pressed));

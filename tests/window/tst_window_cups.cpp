@@ -25,6 +25,7 @@
 
 #include "output/Unit2.h"
 #include "output/qt_printer.h"
+#include "support/recording_target.h"
 #include "support/window_doubles.h"
 #include "window/Unit1.h"
 #include "window/window_controls.h"
@@ -32,28 +33,6 @@
 using namespace hissan;
 
 namespace {
-
-class HookedTarget final : public PrintTarget {
- public:
-  explicit HookedTarget(QtPrintTarget& real) : real_(real) {}
-  // Called as each sheet reaches the printing system.
-  std::function<void(int sheet)> onReached;
-  QString preflight() override { return real_.preflight(); }
-  bool followSheets(SheetReached reached) override {
-    return real_.followSheets([this, reached = std::move(reached)](std::int32_t sheet, std::int32_t sheets) {
-      const bool goOn = reached(sheet, sheets);
-      if (onReached) onReached(sheet);
-      return goOn;
-    });
-  }
-  Printer& beginRun() override { return real_.beginRun(); }
-  void finishRun(bool completed) override { real_.finishRun(completed); }
-  bool answerKey() const override { return real_.answerKey(); }
-  QString takeNotice() override { return real_.takeNotice(); }
-
- private:
-  QtPrintTarget& real_;
-};
 
 QString queue() { return qEnvironmentVariable("HISSAN_TEST_PRINTER"); }
 QString cupsFolder() { return QFileInfo(qEnvironmentVariable("CUPS_SERVER")).path(); }
@@ -155,7 +134,7 @@ void TestWindowCups::mend() {
 QStringList TestWindowCups::press(int sheets, const QString& before, const QString& afterSheet3, qint64* took) {
   AppState state;
   QtPrintTarget real(store_);
-  HookedTarget target(real);
+  RecordingTarget target(&real);
   RecordingNotifier notifier;
   TForm1 form(state, target, real, notifier);
   form.setProgressDelay(60000);  // no progress dialog to wait for
@@ -265,7 +244,7 @@ void TestWindowCups::dialogProposesAFileName() {
 void TestWindowCups::dialogChoicesReachTheJob() {
   AppState state;
   QtPrintTarget real(store_);
-  HookedTarget target(real);
+  RecordingTarget target(&real);
   RecordingNotifier notifier;
   TForm1 form(state, target, real, notifier);
   auto* print = form.findChild<QAbstractButton*>(QStringLiteral("BitBtn21"));

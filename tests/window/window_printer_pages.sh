@@ -6,8 +6,7 @@
 # driver declares the PDF's margins, and the documents its jobs were
 # submitted with are rendered and compared pixel for pixel with the --pdf
 # pages of the press's seed. The press sends a job per sheet and one for the
-# key; the preview prints through Qt's own printer engine, one job of a
-# page per sheet.
+# key; printing from the preview sends the sheets it shows the same way.
 source "$(dirname "$0")/../support/helpers.bash"
 source "$(dirname "$0")/../support/queue_output.bash"
 window="${2:?usage: window_printer_pages.sh HISSAN WINDOW_TO_QUEUE}"
@@ -16,11 +15,11 @@ pages_queue=hissan-window-pages
 add_margin_queue "$pages_queue" || { echo "cannot add the queue $pages_queue" >&2; exit 1; }
 dpi=100
 
-# window_case NAME MODE SCRIPT PRINT-ARGS...: the window's run against the
-# same run of the command line.
+# window_case NAME MODE JOBS SCRIPT PRINT-ARGS...: the window's run (JOBS
+# documents) against the same run of the command line.
 window_case() {
-  local name="$1" mode="$2" script="$3" ids id docs=() pages ae fine=()
-  shift 3
+  local name="$1" mode="$2" jobs="$3" script="$4" ids id docs=() pages ae fine=()
+  shift 4
   job_ids "$pages_queue" >"$scratch/before"
   timeout 120 "$window" "$pages_queue" 5 "$mode" "$script" >"$scratch/out" 2>"$scratch/err"
   status=$?
@@ -33,11 +32,7 @@ window_case() {
   check "$name: --pdf, status 0" test "$status" -eq 0
   render_pages "$scratch/$name.pdf" -- "$scratch/$name-pdf" "$dpi"
   pages=$(page_count "$scratch/$name-pdf")
-  if [[ "$mode" == preview ]]; then
-    check "$name: one job" test "${#ids[@]}" -eq 1
-  else
-    check "$name: a job per document (${#ids[@]})" test "${#ids[@]}" -ge 1
-  fi
+  check "$name: a job per document (${#ids[@]})" test "${#ids[@]}" -eq "$jobs"
   ((${#docs[@]} > 0)) && render_pages "${docs[@]}" -- "$scratch/$name-job" "$dpi"
   check "$name: the printer got the PDF's $pages pages" test "$(page_count "$scratch/$name-job")" -eq "$pages"
   for ((page = 1; page <= pages; ++page)); do
@@ -52,10 +47,10 @@ window_case() {
 
 # SpinEdit3 sheets, SpinEdit1 rows, SpinEdit2 columns, CheckBox1 the answer
 # strip, CheckBox3 the picture; BitBtn21 is Ⅲ÷Ⅱ.
-window_case press-key press-key "SpinEdit3=2;BitBtn21;close" "Ⅲ÷Ⅱ" --sheets 2 --key
-window_case press-strip press "SpinEdit3=1;SpinEdit1=3;SpinEdit2=2;CheckBox1=1;BitBtn21;close" \
+window_case press-key press-key 3 "SpinEdit3=2;BitBtn21;close" "Ⅲ÷Ⅱ" --sheets 2 --key
+window_case press-strip press 1 "SpinEdit3=1;SpinEdit1=3;SpinEdit2=2;CheckBox1=1;BitBtn21;close" \
   "Ⅲ÷Ⅱ" --sheets 1 --rows 3 --columns 2 --answers
 # The preview's pictures follow from the press's seed too.
-window_case preview preview "SpinEdit3=3;BitBtn21>プレビュー;close" "Ⅲ÷Ⅱ" --sheets 3
+window_case preview preview 3 "SpinEdit3=3;BitBtn21>プレビュー;close" "Ⅲ÷Ⅱ" --sheets 3
 
 finish

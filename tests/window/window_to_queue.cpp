@@ -17,6 +17,7 @@
 #include <iostream>
 #include <string>
 
+#include "support/recording_target.h"
 #include "output/Unit2.h"
 #include "output/fonts.h"
 #include "output/qt_printer.h"
@@ -28,21 +29,6 @@
 using namespace hissan;
 
 namespace {
-
-// The real target, with the key chosen or not.
-class KeyChoice final : public PrintTarget {
- public:
-  KeyChoice(QtPrintTarget& real, bool key) : real_(real), key_(key) {}
-  QString preflight() override { return real_.preflight(); }
-  bool followSheets(SheetReached reached) override { return real_.followSheets(std::move(reached)); }
-  Printer& beginRun() override { return real_.beginRun(); }
-  void finishRun(bool completed) override { real_.finishRun(completed); }
-  bool answerKey() const override { return key_; }
-
- private:
-  QtPrintTarget& real_;
-  bool key_;
-};
 
 // Any message is a failure here (a press to a queue has nothing to tell):
 // said on stderr, and the status is 1.
@@ -78,7 +64,8 @@ int main(int argc, char** argv) {
   destination.kind = PrintDestination::Kind::NamedPrinter;
   destination.printerName = QString::fromLocal8Bit(argv[1]);
   QtPrintTarget real(store, destination);
-  KeyChoice target(real, mode == "press-key");
+  RecordingTarget target(&real);  // the real target, with the key chosen or not
+  target.key = mode == "press-key";
   FailingNotifier notifier;
   int printed = 0;
   QTimer previewPrinter;

@@ -1,11 +1,13 @@
 // SPDX-FileCopyrightText: 2026 The hissan developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Wires the page's controls to the engine and hands its pages to the
-// browser. Every decision (the set, the layout, the drawing, the limits of
-// the boxes, which preset a grid is) is the engine's; this script only asks.
+// Wires the page's controls to the engine and hands the set's PDF (to
+// print and save) and its pages (to preview) to the browser. Every decision
+// (the set, the layout, the drawing, the limits of the boxes, which preset a
+// grid is, the PDF's name) is the engine's; this script only asks.
 'use strict';
 (async () => {
-  const engine = await createHissanModule();
+  // The engine compresses its PDFs' streams with pako, zlib's deflate.
+  const engine = await createHissanModule({ deflate: (bytes, level) => pako.deflate(bytes, { level }) });
   const call = (name, ret, types, args) => engine.ccall(name, ret, types, args);
   const panel = JSON.parse(call('hissan_panel', 'string', [], []));
   const assets = window.hissanAssets;
@@ -139,15 +141,17 @@
 
   // ---- messages ----
   let messageTimer = 0;
-  const tell = (text) => {
+  // A message with a link to follow stays until the next message.
+  const tell = (text, link = null) => {
     const box = $('message');
     box.textContent = text;
+    if (link) box.append(' ', link);
     box.hidden = !text;
     clearTimeout(messageTimer);
-    if (text) messageTimer = setTimeout(() => { box.hidden = true; }, 8000);
+    if (text && !link) messageTimer = setTimeout(() => { box.hidden = true; }, 8000);
   };
 
-  // ---- a set: made by the engine a step at a time, handed to the browser page by page ----
+  // ---- a set: made by the engine a step at a time, its PDF and the preview's pages ----
   // A step is one sheet, or one sheet's key pages; the steps of one task
   // last about STEP_BUDGET_MS, and between tasks the page paints its bar and
   // hears 中止, so that even 1000 sheets never hold it. A run that ends
@@ -158,15 +162,22 @@
   const traced = window.hissanTraceRuns === true ? 1 : 0;
   let session = 0;
   let running = null;  // the run being made: { stop }
+  // The set made last: its PDF, the name it is saved under and, once asked
+  // for, its blob: address; null while a set is being made.
+  let made = null;
   const setPageSize = (paper) => {
-    const m = panel.marginInch;
-    $('page-size').textContent = `@page { size: ${paper.widthMm}mm ${paper.heightMm}mm; margin: ${m}in; }` +
-      `#pages svg.page { width: ${paper.pageWidth / 600}in; }` +
-      `@media screen { #pages svg.page { width: min(${paper.pageWidth / 600}in, 96vw); } }`;
+    $('page-size').textContent = `#pages .sheet { width: min(${paper.pageWidth / 600}in, 96vw); ` +
+      `aspect-ratio: ${paper.pageWidth} / ${paper.pageHeight}; }`;
   };
   const openSession = (fragment) => {
     if (session) call('hissan_close', null, ['number'], [session]);
     session = call('hissan_open', 'number', ['string'], [fragment]);
+  };
+  // The preview's 印刷 and PDFで保存 wait for the set's PDF.
+  const setMade = (set) => {
+    if (made && made.url) URL.revokeObjectURL(made.url);
+    made = set;
+    $('preview-print').disabled = $('preview-save').disabled = !set;
   };
   // Another task at once: no timer, which a browser slows down in a tab
   // left in the background.
@@ -181,18 +192,49 @@
     $('progress-text').textContent = at.text;
     $('progress').hidden = false;
   };
-  // Takes the begun run's steps, its pages into the preview as they come;
-  // resolves to true when all are in, false when stopped or failed (the
-  // pages made so far are dropped: nothing has been printed yet).
+
+  // ---- the preview: every page of the set, but only those near the view in the document ----
+  // A page waits as SVG text in a slot of its size; the slots within a
+  // screen or two of the view hold their pages, so that a set of 1000
+  // sheets scrolls as lightly as one of 10.
+  const pagesBox = $('pages');
+  let pageSvgs = [];
+  const nearView = new IntersectionObserver((entries) => {
+    for (const { target: slot, isIntersecting } of entries) {
+      if (!isIntersecting) slot.textContent = '';
+      else if (!slot.firstChild) slot.innerHTML = withPictures(pageSvgs[Number(slot.dataset.page)]);
+    }
+  }, { root: $('preview'), rootMargin: '150% 0px' });
+  const addPage = (svg) => {
+    const slot = make('div', { className: 'sheet' });
+    slot.dataset.page = String(pageSvgs.length);
+    pageSvgs.push(svg);
+    pagesBox.appendChild(slot);
+    nearView.observe(slot);
+  };
+  const clearPages = () => {
+    nearView.disconnect();
+    pageSvgs = [];
+    pagesBox.textContent = '';
+  };
+
+  // Takes the begun run's steps: the PDF's bytes as they are written, the
+  // pages into the preview as they come; resolves to true when the set is
+  // whole, false when stopped or failed (what was made is dropped: nothing
+  // has been printed yet).
   const takeSteps = () => new Promise((resolve) => {
-    const pages = $('pages');
     const showAt = performance.now() + PROGRESS_DELAY_MS;
     const done = () => call('hissan_done', 'number', ['number'], [session]) === 1;
-    const end = (made) => {
+    const pdf = [];
+    const end = (whole) => {
       running = null;
       $('progress').hidden = true;
-      if (!made) pages.textContent = '';
-      resolve(made);
+      if (whole) {
+        setMade({ pdf: new Blob(pdf, { type: 'application/pdf' }), name: call('hissan_file_name', 'string', ['number'], [session]) });
+      } else {
+        clearPages();
+      }
+      resolve(whole);
     };
     const run = { stop: () => { call('hissan_stop', null, ['number'], [session]); tell('中止しました（何も印刷していません）。'); end(false); } };
     running = run;
@@ -202,10 +244,10 @@
       do {
         const count = call('hissan_step', 'number', ['number'], [session]);
         if (count < 0) { tell(call('hissan_failure', 'string', ['number'], [session])); end(false); return; }
-        // The browser reading a page's SVG takes longer than the engine drawing it: both count.
-        const svgs = [];
-        for (let i = 0; i < count; ++i) svgs.push(withPictures(call('hissan_page', 'string', ['number', 'number'], [session, i])));
-        if (count > 0) pages.insertAdjacentHTML('beforeend', svgs.join(''));
+        const size = call('hissan_pdf_size', 'number', ['number'], [session]);
+        const at = call('hissan_pdf', 'number', ['number'], [session]);
+        if (size > 0) pdf.push(engine.HEAPU8.slice(at, at + size));
+        for (let i = 0; i < count; ++i) addPage(call('hissan_page', 'string', ['number', 'number'], [session, i]));
       } while (!done() && performance.now() < until);
       if (done()) { end(true); return; }
       if (performance.now() >= showAt) showProgress();
@@ -216,18 +258,20 @@
   const stopRun = () => running && running.stop();
   $('stop').addEventListener('click', stopRun);
 
-  // Makes the set the fragment asks for, in the preview when `preview`;
-  // true when all its pages are shown. A typed code that is no code leaves
-  // the controls as they were.
+  // Makes the set the fragment asks for: its PDF, and its pages in the
+  // preview when `preview`; true when the set is whole. A typed code that is
+  // no code leaves the controls as they were.
   const makeSet = async (fragment, preview, { typed = false } = {}) => {
     openSession(fragment);
-    const steps = call('hissan_begin', 'number', ['number', 'number'], [session, traced]);
+    const steps = call('hissan_begin', 'number', ['number', 'number', 'number'], [session, preview ? 1 : 0, traced]);
     tell(call('hissan_problems', 'string', ['number'], [session]).trim());
     // The settings as read, with the seed drawn for the set: the address names it from now on.
     const written = call('hissan_fragment', 'string', ['number'], [session]);
     if (steps < 0 && typed) return false;
     showSettings(written);
     if (steps < 0) return false;
+    setMade(null);
+    clearPages();
     history.replaceState(null, '', '#' + written);
     // The set's code, for the teacher to note: it makes the set again.
     const code = call('hissan_code', 'string', ['number'], [session]);
@@ -236,18 +280,79 @@
     $('code-shown').hidden = !code;
     setPageSize(panel.papers.find((p) => p.name === new URLSearchParams(written).get('paper')));
     $('preview-title').textContent = call('hissan_title', 'string', ['number'], [session]);
-    $('pages').textContent = '';
     $('preview').hidden = !preview;
     return takeSteps();
   };
+
+  // ---- the set's PDF: printed by the browser, or saved ----
+  // No sheet is printed from the page itself: every engine prints the PDF,
+  // the desktop's very pages. Where the engine's PDF viewer can print from a
+  // hidden frame, it does, and its print dialog opens over the page. Where
+  // it cannot, the PDF opens in the viewer in a tab of its own, whose print
+  // (and, on an iPad, share) button reaches every printer: in WebKit
+  // (Safari), whose frame never says when its PDF is ready, and in Chromium
+  // for a page opened from a file, whose frames it keeps apart from the
+  // page. Without a PDF viewer, the PDF is saved to be printed from
+  // whatever opens it.
+  const pdfUrl = () => (made.url ||= URL.createObjectURL(made.pdf));
+  const inWebKit = navigator.vendor === 'Apple Computer, Inc.';
+  const openPdf = () => {
+    if (window.open(pdfUrl(), '_blank')) {
+      tell('PDFを新しいタブで開きました。そのタブの印刷ボタン（iPad では共有ボタンの「プリント」）で印刷してください。');
+      return;
+    }
+    // The tab was refused (the press was too long ago for the browser):
+    // a link the teacher taps opens it.
+    const link = make('a', { href: pdfUrl(), target: '_blank', textContent: 'PDFを開く' });
+    link.addEventListener('click', () => tell(''));
+    tell('PDFができました。「PDFを開く」を押して、開いたPDFから印刷してください。', link);
+  };
+  const printPdf = () => {
+    if (!made) return;
+    window.hissan.printed++;
+    for (const old of document.querySelectorAll('iframe.print')) old.remove();
+    if (navigator.pdfViewerEnabled === false) {
+      savePdf();
+      tell('このブラウザーはPDFを表示できないので、PDFを保存しました。保存したPDFを開いて印刷してください。');
+    } else if (inWebKit) {
+      openPdf();
+    } else {
+      const frame = make('iframe', { className: 'print', title: '印刷するPDF', tabIndex: -1 });
+      frame.setAttribute('aria-hidden', 'true');
+      frame.addEventListener('load', () => {
+        try {
+          frame.contentWindow.print();
+        } catch {
+          frame.remove();
+          openPdf();
+        }
+      }, { once: true });
+      frame.src = pdfUrl();
+      document.body.appendChild(frame);
+    }
+  };
+  // Saved under the category and the set's code, for pupils' tablets, a
+  // class's shared folder or another printer.
+  function savePdf() {
+    if (!made) return;
+    window.hissan.saved++;
+    const link = make('a', { href: pdfUrl(), download: made.name });
+    document.body.appendChild(link);
+    link.click();
+    link.remove();
+  }
+
   // One set at a time, as in the window: a press during a run is ignored.
-  const press = async (category, preview) => {
+  // `then` is what the press does: 'print', 'save' or 'preview'.
+  const press = async (category, then) => {
     closeMenu();
     if (running) return;
-    if (!(await makeSet(controlsFragment(category), preview))) return;
-    if (!preview) window.print();
+    if (!(await makeSet(controlsFragment(category), then === 'preview'))) return;
+    if (then === 'print') printPdf();
+    else if (then === 'save') savePdf();
   };
-  $('preview-print').addEventListener('click', () => window.print());
+  $('preview-print').addEventListener('click', printPdf);
+  $('preview-save').addEventListener('click', savePdf);
   $('code-form').addEventListener('submit', (e) => {
     e.preventDefault();
     if (running) return;
@@ -255,6 +360,13 @@
     makeSet('code=' + encodeURIComponent($('code-input').value.trim()), true, { typed: true });
   });
   $('preview-close').addEventListener('click', () => { stopRun(); $('preview').hidden = true; });
+  // The browser's own print key over the preview prints the set's PDF too.
+  document.addEventListener('keydown', (e) => {
+    if ((e.ctrlKey || e.metaKey) && e.key === 'p' && made && !$('preview').hidden) {
+      e.preventDefault();
+      printPdf();
+    }
+  });
 
   // ---- the buttons: a press prints; the menu (right click, long press) ----
   const menu = $('menu');
@@ -266,9 +378,10 @@
       el.addEventListener('click', action);
       menu.appendChild(el);
     };
-    item('プレビュー', () => press(b.id, true));
+    item('プレビュー', () => press(b.id, 'preview'));
+    item('PDFで保存', () => press(b.id, 'save'));
     if (b.variants.length) menu.appendChild(make('hr'));
-    for (const v of b.variants) item(v.caption, () => press(v.id, false));
+    for (const v of b.variants) item(v.caption, () => press(v.id, 'print'));
     menu.style.left = Math.min(x, innerWidth - 260) + 'px';
     menu.style.top = y + 'px';
     menu.hidden = false;
@@ -284,7 +397,7 @@
     let longPressed = false;
     el.addEventListener('click', (e) => {
       if (longPressed) { longPressed = false; e.preventDefault(); return; }
-      press(button.id, false);
+      press(button.id, 'print');
     });
     el.addEventListener('contextmenu', (e) => { e.preventDefault(); openMenu(button, e.clientX, e.clientY); });
     el.addEventListener('pointerdown', (e) => {
@@ -315,7 +428,12 @@
     // (When the page traces its runs, the record of the run shown.)
     trace: () => (session ? call('hissan_trace', 'string', ['number', 'number'], [session, traced]) : ''),
     fragment: () => (session ? call('hissan_fragment', 'string', ['number'], [session]) : ''),
-    pageCount: () => $('pages').childElementCount,
+    pageCount: () => pageSvgs.length,
+    // The PDF of the set shown, as printed and saved: a Uint8Array.
+    pdf: async () => (made ? new Uint8Array(await made.pdf.arrayBuffer()) : null),
+    // How often a PDF was handed to the browser to print, and to save.
+    printed: 0,
+    saved: 0,
     shown: null,
   };
   // When the controls were shown, for the benchmarks.

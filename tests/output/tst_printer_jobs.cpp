@@ -1,13 +1,13 @@
 // SPDX-FileCopyrightText: 2026 The hissan developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// A printer's jobs cut from PDFs of several sheets: each job is a PDF of
-// its own with exactly its sheet's page(s), title and text; the first sheet
-// is handed over as soon as it is drawn and the last ends its batch; a run
+// A printer's jobs: each is a PDF of its own with exactly its sheet's
+// page(s), title and text, handed over as soon as the sheet is drawn; a run
 // that stops, or whose printer refuses a job, hands over nothing after and
 // counts only the sheets taken.
 
 #include <QProcess>
 #include <algorithm>
+#include <numeric>
 #include <QStandardPaths>
 #include <QtTest>
 #include <qpdf/QPDF.hh>
@@ -15,7 +15,8 @@
 
 #include "output/Unit2.h"
 #include "output/fonts.h"
-#include "output/print_failure.h"
+#include "output/printer_jobs.h"
+#include "records/print_failure.h"
 #include "output/qt_printer.h"
 #include "output/target_run.h"
 #include "printing/digit_drawing.h"
@@ -26,8 +27,8 @@ using namespace hissan;
 
 namespace {
 
-QPageLayout layout() {
-  return QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(12, 12, 12, 12));
+pdf::PageGeometry page() {
+  return pageGeometry(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(12, 12, 12, 12)));
 }
 
 struct Job {
@@ -84,36 +85,32 @@ void drawRun(Printer& printer, int sheets, const std::function<void(int)>& after
 // target is: the run follows the sheets as they are handed over.
 class KeptJobsTarget final : public PrintTarget {
  public:
-  explicit KeptJobsTarget(const TForm2& store) : store_(store) {}
-  QString preflight() override { return {}; }
+  std::optional<PrintFailure> preflight() override { return std::nullopt; }
   bool followSheets(SheetReached reached) override {
     reached_ = std::move(reached);
     return true;
   }
   Printer& beginRun() override {
-    printer_ = std::make_unique<QtPrinter>(
-        layout(), QPrinter::GrayScale, store_, QtPrinter::Documents::JobPerSheet,
-        [this](const QByteArray& pdf, const DocumentTitle& title) { jobs.push_back({pdf, title}); },
-        [this](const DocumentTitle& title) { return reached_(title.sheet, title.sheets); });
-    return *printer_;
+    jobs_ = std::make_unique<PrinterJobs>(
+        page(), nullptr,
+        [this](const std::string& pdf, const DocumentTitle& title) {
+          jobs.push_back({QByteArray::fromStdString(pdf), title});
+        },
+        reached_);
+    return jobs_->printer();
   }
-  void finishRun(bool completed) override {
-    if (completed) printer_->finish();
-    else printer_->abortDoc();
-  }
+  void finishRun(bool) override { jobs_.reset(); }
   std::vector<Job> jobs;
 
  private:
-  const TForm2& store_;
   SheetReached reached_;
-  std::unique_ptr<QtPrinter> printer_;
+  std::unique_ptr<PrinterJobs> jobs_;
 };
 
 }  // namespace
 
-class TestJobBatches : public QObject {
+class TestPrinterJobs : public QObject {
   Q_OBJECT
-  TForm2 store_;
 
  private slots:
   void initTestCase() {
@@ -123,24 +120,23 @@ class TestJobBatches : public QObject {
     }
   }
   void eachJobIsItsSheet();
-  void stopHandsOverNoMore();
   void refusedJobCountsTheSheetsTaken();
   void runFollowsTheSheetsHandedOver();
 };
 
-void TestJobBatches::eachJobIsItsSheet() {
-  constexpr int kSheets = 20;  // batches of 1, 16 and the last 3
+void TestPrinterJobs::eachJobIsItsSheet() {
+  constexpr int kSheets = 20;
   std::vector<Job> jobs;
-  QtPrinter printer(layout(), QPrinter::GrayScale, store_, QtPrinter::Documents::JobPerSheet,
-                    [&](const QByteArray& pdf, const DocumentTitle& title) { jobs.push_back({pdf, title}); });
+  PrinterJobs out(page(), nullptr, [&](const std::string& pdf, const DocumentTitle& title) {
+    jobs.push_back({QByteArray::fromStdString(pdf), title});
+  });
   std::vector<int> handedOver;  // after each sheet: the jobs so far
-  drawRun(printer, kSheets, [&](int) { handedOver.push_back(static_cast<int>(jobs.size())); });
-  std::vector<int> batches(kSheets, 1);
-  std::fill(batches.begin() + 16, batches.end(), 17);
-  batches.back() = kSheets;
-  QCOMPARE(handedOver, batches);
+  drawRun(out.printer(), kSheets, [&](int) { handedOver.push_back(static_cast<int>(jobs.size())); });
+  std::vector<int> eachAtOnce(kSheets);
+  std::iota(eachAtOnce.begin(), eachAtOnce.end(), 1);
+  QCOMPARE(handedOver, eachAtOnce);
   QCOMPARE(jobs.size(), std::size_t{kSheets + 1});
-  QCOMPARE(printer.documentsDelivered(), kSheets + 1);
+  QCOMPARE(out.documentsDelivered(), kSheets + 1);
   for (int j = 0; j <= kSheets; ++j) {
     const int sheet = j < kSheets ? j + 1 : 0;
     const DocumentTitle want = sheet > 0 ? DocumentTitle{"hissan test", sheet, kSheets} : DocumentTitle{"hissan test 解答"};
@@ -158,35 +154,15 @@ void TestJobBatches::eachJobIsItsSheet() {
   }
 }
 
-// A stop asked for as sheet 2 is handed over: sheet 3, drawn in the same
-// batch, is not; nothing is handed over afterwards.
-void TestJobBatches::stopHandsOverNoMore() {
-  std::vector<DocumentTitle> titles;
-  QtPrinter printer(layout(), QPrinter::GrayScale, store_, QtPrinter::Documents::JobPerSheet,
-                    [&](const QByteArray&, const DocumentTitle& title) { titles.push_back(title); },
-                    [](const DocumentTitle& title) { return title.sheet != 2; });
-  for (int s = 1; s <= 3; ++s) {
-    printer.beginDoc(DocumentTitle{"hissan test", s, 5});
-    printer.canvas().textOut(300, 300, markOf(s, 1));
-    printer.endDoc();
-  }
-  printer.finish();
-  QCOMPARE(titles.size(), std::size_t{2});
-  QCOMPARE(titles.back().sheet, 2);
-  QCOMPARE(printer.documentsDelivered(), 2);
-}
-
-// The printer refuses sheet 5, in the batch of sheets 2 to 8: the failure
-// says 4 sheets reached it.
-void TestJobBatches::refusedJobCountsTheSheetsTaken() {
+// The printer refuses sheet 5: the failure says 4 sheets reached it.
+void TestPrinterJobs::refusedJobCountsTheSheetsTaken() {
   int taken = 0;
-  QtPrinter printer(layout(), QPrinter::GrayScale, store_, QtPrinter::Documents::JobPerSheet,
-                    [&](const QByteArray&, const DocumentTitle& title) {
-                      if (title.sheet == 5) throw OutputError(PrintFailure{.kind = PrintFailure::Kind::PrinterRejecting, .subject = "test", .detail = {}});
-                      ++taken;
-                    });
+  PrinterJobs printer(page(), nullptr, [&](const std::string&, const DocumentTitle& title) {
+    if (title.sheet == 5) throw OutputError(PrintFailure{.kind = PrintFailure::Kind::PrinterRejecting, .subject = "test", .detail = {}});
+    ++taken;
+  });
   try {
-    drawRun(printer, 8);
+    drawRun(printer.printer(), 8);
     QFAIL("the refusal did not come through");
   } catch (const OutputError& e) {
     QCOMPARE(e.failure().sheetsSent, 4);
@@ -198,20 +174,20 @@ void TestJobBatches::refusedJobCountsTheSheetsTaken() {
 
 // Through the run of a press: progress comes as sheets are handed over,
 // and a stop there (中止, a signal) hands over nothing after that sheet.
-void TestJobBatches::runFollowsTheSheetsHandedOver() {
+void TestPrinterJobs::runFollowsTheSheetsHandedOver() {
   const std::pair<int, std::vector<int>> cases[] = {
       {0, {1, 2, 3, 4, 5, 6}},  // no stop: every sheet, then the key
       {1, {1}},
-      {2, {1, 2}},  // in the middle of a batch
+      {2, {1, 2}},
       {5, {1, 2, 3, 4, 5}},
   };
   for (const auto& [stopAt, seen] : cases) {
     AppState state(makeSeededRandomSource(3));
     findCategory("Ⅲ÷Ⅱ")->generate(state.problems);
     state.sheetCount = 6;
-    KeptJobsTarget target(store_);
+    KeptJobsTarget target;
     PrintRun run;
-    run.key = true;
+    run.parts.key = true;
     std::vector<int> progress;
     run.afterSheet = [&](std::int32_t sheet, std::int32_t sheets) {
       [&] { QCOMPARE(sheets, 6); }();
@@ -229,5 +205,5 @@ void TestJobBatches::runFollowsTheSheetsHandedOver() {
   }
 }
 
-QTEST_MAIN(TestJobBatches)
-#include "tst_job_batches.moc"
+QTEST_MAIN(TestPrinterJobs)
+#include "tst_printer_jobs.moc"

@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The hissan developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "output/history.h"
+#include "records/history.h"
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -14,9 +14,12 @@
 #include <cstring>
 #include <fstream>
 #include <iostream>
+#include <limits>
 #include <stdexcept>
+#include <utility>
 
-#include "output/checked_file.h"
+#include "records/checked_file.h"
+#include "printing/run_code.h"
 
 namespace hissan {
 
@@ -136,7 +139,7 @@ void makePrivate(const std::string& path) {
 
 bool operator==(const RunRecord& a, const RunRecord& b) { return historyLine(a) == historyLine(b); }
 
-RunRecord recordOf(const RunChoice& choice, bool codeLine, std::int64_t time) {
+RunRecord recordOf(const RunChoice& choice, std::int64_t time) {
   RunRecord r;
   r.time = time;
   r.category = choice.category != nullptr ? std::string(choice.category->id) : std::string();
@@ -148,7 +151,7 @@ RunRecord recordOf(const RunChoice& choice, bool codeLine, std::int64_t time) {
   r.key = choice.key;
   r.keyGuesses = choice.keyGuesses;
   r.paper = choice.paper != nullptr ? std::string(choice.paper->name) : std::string();
-  r.codeLine = codeLine;
+  r.codeOnPages = choice.codeOnPages;
   r.draw = choice.draw;
   return r;
 }
@@ -157,8 +160,16 @@ std::optional<RunChoice> choiceOf(const RunRecord& r) {
   const Category* category = r.problemsFile.empty() ? findCategory(r.category) : nullptr;
   if (category == nullptr || category->id != r.category) return std::nullopt;
   const Paper* paper = findPaper(r.paper);
-  return RunChoice{category,  {r.rows, r.columns}, r.sheets, r.options, r.key, r.keyGuesses,
-                 paper != nullptr ? paper : &kPapers[kDefaultPaper], r.seed, r.draw};
+  return RunChoice{.category = category,
+                   .grid = {r.rows, r.columns},
+                   .sheets = r.sheets,
+                   .options = r.options,
+                   .key = r.key,
+                   .keyGuesses = r.keyGuesses,
+                   .paper = paper != nullptr ? paper : &kPapers[kDefaultPaper],
+                   .seed = r.seed,
+                   .codeOnPages = r.codeOnPages,
+                   .draw = r.draw};
 }
 
 std::optional<std::string> codeOf(const RunRecord& r) {
@@ -187,9 +198,9 @@ std::string historyLine(const RunRecord& r) {
   field(std::string(1, bit(r.key)));
   field(std::string(1, bit(r.keyGuesses)));
   field(r.paper.empty() ? "-" : r.paper);
-  field(std::string(1, bit(r.codeLine)));
+  field(std::string(1, bit(r.codeOnPages)));
   field(escaped(r.problemsFile));
-  if (r.draw != SetDraw::EachSlotAfresh) field(std::to_string(static_cast<int>(r.draw)));
+  if (r.draw != kUnnamedDraw) field(std::to_string(drawVersion(r.draw)));
   return line;
 }
 
@@ -197,11 +208,12 @@ std::optional<RunRecord> parseHistoryLine(std::string_view line) {
   const std::vector<std::string_view> f = fieldsOf(line);
   if (f.size() != kFields && f.size() != kFields + 1) return std::nullopt;
   RunRecord r;
-  r.draw = SetDraw::EachSlotAfresh;
+  r.draw = kUnnamedDraw;
   if (f.size() > kFields) {
-    const auto draw = number<int>(f[kFields], static_cast<int>(SetDraw::EachSlotAfresh), static_cast<int>(kNewestDraw));
+    const auto version = number<std::uint64_t>(f[kFields], 0, std::numeric_limits<std::uint64_t>::max());
+    const std::optional<SetDraw> draw = version ? drawOfVersion(*version) : std::nullopt;
     if (!draw) return std::nullopt;
-    r.draw = static_cast<SetDraw>(*draw);
+    r.draw = *draw;
   }
   const auto time = number<std::int64_t>(f[0], 0, std::numeric_limits<std::int64_t>::max());
   const auto seed = number<std::uint64_t>(f[2], 0, std::numeric_limits<std::uint64_t>::max());
@@ -210,9 +222,9 @@ std::optional<RunRecord> parseHistoryLine(std::string_view line) {
   const auto columns = number<std::int32_t>(f[5], kColumnRange.minimum, kColumnRange.maximum);
   const auto key = flagOf(f[7]);
   const auto guesses = flagOf(f[8]);
-  const auto codeLine = flagOf(f[10]);
+  const auto codeOnPages = flagOf(f[10]);
   const auto file = unescaped(f[11]);
-  if (!time || !seed || !sheets || !rows || !columns || !key || !guesses || !codeLine || !file) return std::nullopt;
+  if (!time || !seed || !sheets || !rows || !columns || !key || !guesses || !codeOnPages || !file) return std::nullopt;
   if (f[6].size() != 4 || f[6].find_first_not_of("01") != std::string_view::npos) return std::nullopt;
   r.category = f[1] == "-" ? std::string() : std::string(f[1]);
   r.problemsFile = *file;
@@ -232,7 +244,7 @@ std::optional<RunRecord> parseHistoryLine(std::string_view line) {
   r.key = *key;
   r.keyGuesses = *guesses;
   r.paper = f[9] == "-" ? std::string() : std::string(f[9]);
-  r.codeLine = *codeLine;
+  r.codeOnPages = *codeOnPages;
   return r;
 }
 

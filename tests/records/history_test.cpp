@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The hissan developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "output/history.h"
+#include "records/history.h"
+#include "printing/run_code.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -67,7 +68,7 @@ TEST(HistoryLine, ReadsBackWhatItWrites) {
   odd.options = {false, true, false, true};
   odd.keyGuesses = true;
   odd.paper.clear();
-  odd.codeLine = true;
+  odd.codeOnPages = true;
   odd.sheets = 1000;
   odd.rows = 12;
   odd.columns = 15;
@@ -132,7 +133,11 @@ TEST(HistoryRecord, ChoiceAndCodeOnlyForWhatCanBePrintedAgain) {
   ASSERT_TRUE(choice);
   EXPECT_EQ(choice->category, findCategory("3/2"));
   EXPECT_EQ(choice->paper, findPaper("B5"));
-  EXPECT_TRUE(recordOf(*choice, false, r.time) == r);
+  EXPECT_TRUE(recordOf(*choice, r.time) == r);
+  RunRecord coded = press(7);  // its sheets carried their code: so does its run
+  coded.codeOnPages = true;
+  EXPECT_TRUE(choiceOf(coded)->codeOnPages);
+  EXPECT_TRUE(recordOf(*choiceOf(coded), coded.time) == coded);
   EXPECT_EQ(codeOf(r), runCode(*choice));
 
   EXPECT_FALSE(choiceOf(fileRun("sums.csv")));
@@ -212,18 +217,21 @@ TEST_F(History, TwoWritersAtOnceBothLand) {
     HistoryStore store(file());
     for (std::uint64_t seed = first; seed < first + count; ++seed) store.append(press(seed));
   };
-  {
-    std::jthread a(writer, 1000, 25), b(writer, 2000, 25);
-  }
+  // Two threads at once (std::thread: LLVM's C++ library of Debian 12 has no
+  // std::jthread yet).
+  const auto both = [&writer](std::uint64_t first, std::uint64_t second, std::uint64_t count) {
+    std::thread a(writer, first, count), b(writer, second, count);
+    a.join();
+    b.join();
+  };
+  both(1000, 2000, 25);
   std::set<std::uint64_t> seeds;
   for (const RunRecord& r : HistoryStore(file()).read()) seeds.insert(r.seed);
   EXPECT_EQ(seeds.size(), 50u);
   for (std::uint64_t i = 0; i < 25; ++i) {
     EXPECT_TRUE(seeds.contains(1000 + i) && seeds.contains(2000 + i)) << i;
   }
-  {
-    std::jthread a(writer, 3000, 50), b(writer, 4000, 50);
-  }
+  both(3000, 4000, 50);
   std::ostringstream messages;
   const std::vector<RunRecord> records = HistoryStore(file(), messages).read();
   EXPECT_EQ(records.size(), kHistoryRecords);

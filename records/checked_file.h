@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "output/print_failure.h"
+#include "records/print_failure.h"
 
 namespace hissan {
 

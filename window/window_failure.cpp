@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The hissan developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "output/print_failure.h"
+#include "window/window_failure.h"
 
 #include <QStringList>
 
@@ -9,30 +9,6 @@ namespace hissan {
 namespace {
 
 using Kind = PrintFailure::Kind;
-
-std::string englishWhat(const PrintFailure& f) {
-  const std::string& s = f.subject;
-  switch (f.kind) {
-    case Kind::SchedulerDown:
-      return "the printing system (CUPS) is not running; start it, or print to a file with --pdf FILE";
-    case Kind::SchedulerSilent:
-      return "the printing system (CUPS) does not answer; it may be stuck: restart it, or print to a file with "
-             "--pdf FILE";
-    case Kind::SchedulerLost: return "the printing system (CUPS) went away during the run";
-    case Kind::NoPrinter: return "no printer is installed; add one, or print to a file with --pdf FILE";
-    case Kind::NoDefaultPrinter: return "no default printer is set; name one with --printer NAME";
-    case Kind::UnknownPrinter: return "printer '" + s + "' does not exist (any more)";
-    case Kind::PrinterStopped:
-      return "printer '" + s + "' is stopped; start it again (cupsenable " + s + ") and print again";
-    case Kind::PrinterRejecting:
-      return "printer '" + s + "' is not accepting jobs; let it accept them (cupsaccept " + s + ") and print again";
-    case Kind::JobRefused: return "printer '" + s + "' refused the job";
-    case Kind::FileUnusable: return "cannot write '" + s + "'";
-    case Kind::FileWriteFailed: return "writing '" + s + "' failed; nothing was changed there";
-    case Kind::Interrupted: return "interrupted by " + s;
-  }
-  return "printing failed";
-}
 
 QString japaneseWhat(const PrintFailure& f) {
   const QString s = QString::fromStdString(f.subject);
@@ -74,22 +50,6 @@ QString japaneseWhat(const PrintFailure& f) {
 
 }  // namespace
 
-std::string knownPrintersText(const PrintFailure& f) {
-  std::string list;
-  for (const std::string& name : f.knownPrinters) list += (list.empty() ? "" : " ") + name;
-  return "printers: " + list;
-}
-
-std::string englishMessage(const PrintFailure& f) {
-  std::string text = englishWhat(f);
-  if (!f.detail.empty()) text += " (" + f.detail + ")";
-  if (!f.knownPrinters.empty()) text += " (" + knownPrintersText(f) + ")";
-  if (f.sheets > 0) {
-    text += "; " + std::to_string(f.sheetsSent) + " / " + std::to_string(f.sheets) + " sheets reached the printer";
-  }
-  return text;
-}
-
 QString japaneseMessage(const PrintFailure& f) {
   QString text = QStringLiteral("印刷できませんでした。\n\n") + japaneseWhat(f);
   if (f.sheets > 0) text += QStringLiteral("\n\n%1 / %2 枚を送りました。").arg(f.sheetsSent).arg(f.sheets);
@@ -105,15 +65,6 @@ QString japaneseMessage(const PrintFailure& f) {
     text += QStringLiteral("\n\n（登録されているプリンタ: %1）").arg(names.join(u' '));
   }
   return text;
-}
-
-OutputError::OutputError(PrintFailure failure) : PrintError(englishMessage(failure)), failure_(std::move(failure)) {}
-
-OutputError OutputError::withProgress(std::int32_t sent, std::int32_t sheets) const {
-  PrintFailure f = failure_;
-  f.sheetsSent = sent;
-  f.sheets = sheets;
-  return OutputError(std::move(f));
 }
 
 }  // namespace hissan

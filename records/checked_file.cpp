@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The hissan developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "output/checked_file.h"
+#include "records/checked_file.h"
 
 #include <fcntl.h>
 #include <stdio.h>  // renameat2

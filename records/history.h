@@ -24,7 +24,7 @@
 #include <vector>
 
 #include "printing/app_state.h"
-#include "printing/run_code.h"
+#include "printing/run_choice.h"
 
 namespace hissan {
 
@@ -42,14 +42,14 @@ struct RunRecord {
   bool key = false;
   bool keyGuesses = false;
   std::string paper;         // a name of kPapers; empty when the run's paper was none of them
-  bool codeLine = false;     // the sheets carried their code
-  SetDraw draw = kNewestDraw;
+  bool codeOnPages = false;  // the sheets carried their code
+  SetDraw draw = kNewestDraw;  // a line without it: kUnnamedDraw (run_choice.h)
 
   friend bool operator==(const RunRecord& a, const RunRecord& b);
 };
 
 // The record of a run of choice, printed at time.
-RunRecord recordOf(const RunChoice& choice, bool codeLine, std::int64_t time);
+RunRecord recordOf(const RunChoice& choice, std::int64_t time);
 // The run of a record, to print again: none for a problems file or a
 // category this version does not have. A record without a listed paper
 // gives the default paper.

@@ -2,12 +2,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Why a run could not print or write, kept apart from its wording: the
-// command line says it in English, the window in Japanese, both with the
-// printing system's or the file system's own words.
+// command line says it in English with its own advice (cli_failure.h), the
+// window in Japanese (window_failure.h), both with the printing system's or
+// the file system's own words.
 
-#include <QString>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "printing/surface.h"
@@ -42,12 +43,13 @@ struct PrintFailure {
 
 // "printers: a b c", the known printers as the command line lists them.
 std::string knownPrintersText(const PrintFailure& failure);
-// One line for the command line.
-std::string englishMessage(const PrintFailure& failure);
-// A message box text for the window.
-QString japaneseMessage(const PrintFailure& failure);
+// One English line: what happened, then `advice` (a front end's "; do
+// this"), then the system's own words, the printers there are and the
+// sheets sent.
+std::string englishMessage(const PrintFailure& failure, std::string_view advice = {});
 
-// The exception a printer or target throws; what() is the English line.
+// The exception a printer or target throws; what() is the English line
+// without advice.
 class OutputError : public PrintError {
  public:
   explicit OutputError(PrintFailure failure);

@@ -1,0 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The hissan developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Must not compile with the include path of the records library: Qt is not
+// on it.
+#include "records/history.h"
+#include <QString>
