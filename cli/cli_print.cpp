@@ -268,7 +268,8 @@ int printCommand(std::vector<std::string> args) {
   if (r.choice.category == nullptr) {
     loadProblemsFile(r, state);
     // A problems file goes by its name, as a category by its caption.
-    run.title = runTitle(std::filesystem::path(r.problemsFile).filename().string());
+    run.subject = std::filesystem::path(r.problemsFile).filename().string();
+    run.title = runTitle(run.subject);
   }
   ProgressLine progress(std::cerr, stderrIsTerminal(), progressDelay());
   run.afterSheet = progress.after(std::move(run.afterSheet));

@@ -32,6 +32,9 @@ struct RunParts {
 struct PrintRun {
   // The run's title; each sheet's document carries it with its number.
   std::string title = "hissan";
+  // What the run prints, as the key's headings name it (runSubject in
+  // sheet_print.h); empty: the headings name nothing but the sheet.
+  std::string subject;
   // Called after each finished sheet; returning false stops the run there.
   std::function<bool(std::int32_t sheet, std::int32_t sheets)> afterSheet;
   // The sheets, and after the last sheet the worked answer key as one more
@@ -81,6 +84,7 @@ class SheetRun {
   Printer& printer_;
   SheetOptions options_;
   std::string title_;
+  std::string subject_;
   std::string codeLine_;
   bool key_;
   bool keyGuesses_;

@@ -67,6 +67,8 @@ async function open(fragment = '', { touch = false, traced = true } = {}) {
 // The command line's print for a fragment's settings.
 function desktopArgs(fragment) {
   const v = Object.fromEntries(new URLSearchParams(fragment));
+  // --seed draws as every new run does; an older draw is reached by a code.
+  if (v.draw !== '2') throw new Error(`#${fragment}: the command line's --seed draws as draw=2`);
   const args = ['print', v.category, '--seed', v.seed];
   for (const key of ['sheets', 'rows', 'columns']) if (v[key]) args.push('--' + key, v[key]);
   for (const key of ['name', 'guides', 'illustration', 'answers', 'key', 'guesses']) {
@@ -92,12 +94,13 @@ function desktopPdf(fragment, out = path.join(work, 'desktop.pdf')) {
 }
 
 // ---- seeded addresses, made a step at a time, draw the desktop's drawing calls ----
+// (draw=2: drawn without repeats, as the desktop draws a seed today)
 const TRACE_CASES = [
-  'category=3/2&seed=7&sheets=2&rows=4&columns=5',
-  'category=mix&seed=18446744073709551557&sheets=1&rows=3&columns=2&name=0&guides=0&illustration=0&answers=1&paper=B5',
-  'category=2-any&seed=42&sheets=2&rows=10&columns=5&answers=1&key=1&paper=Letter',
-  'category=3/2-2q-k1&seed=5&sheets=1&rows=6&columns=4&key=1&paper=A3',
-  'category=6/4&seed=9007199254740993&sheets=1&rows=12&columns=15&key=1&guesses=1&paper=B4',
+  'category=3/2&seed=7&draw=2&sheets=2&rows=4&columns=5',
+  'category=mix&seed=18446744073709551557&draw=2&sheets=1&rows=3&columns=2&name=0&guides=0&illustration=0&answers=1&paper=B5',
+  'category=2-any&seed=42&draw=2&sheets=2&rows=10&columns=5&answers=1&key=1&paper=Letter',
+  'category=3/2-2q-k1&seed=5&draw=2&sheets=1&rows=6&columns=4&key=1&paper=A3',
+  'category=6/4&seed=9007199254740993&draw=2&sheets=1&rows=12&columns=15&key=1&guesses=1&paper=B4',
 ];
 for (const fragment of TRACE_CASES) {
   const page = await open(fragment);
@@ -152,7 +155,7 @@ for (const fragment of TRACE_CASES) {
   const pressed = Buffer.from(await page.evaluate(async () => Array.from(await window.hissan.pdf())));
   check(pressed.equals(desktopPdf(fragment)) && /Pages:\s+3\n/.test(execFileSync('pdfinfo', ['-'], { input: pressed }).toString()),
     'a press of 3 sheets prints the desktop\'s 3-page PDF of its set', fragment);
-  check(/category=2-any&seed=\d+&sheets=3&rows=3&columns=2.*&codeline=1$/.test(fragment), 'a press writes its set into the address', fragment);
+  check(/category=2-any&seed=\d+&draw=2&sheets=3&rows=3&columns=2.*&codeline=1$/.test(fragment), 'a press writes its set into the address', fragment);
   const trace = await page.evaluate(() => window.hissan.trace());
   check(trace === desktopTrace(fragment), 'the pressed set is the desktop\'s for its address');
   const code = await page.$eval('#code', (c) => (c.closest('[hidden]') ? '' : c.value));
@@ -246,6 +249,19 @@ for (const code of ['2222-36RN-3V6N-KA', '2222-8V9F-QP6F-WV']) {
     JSON.stringify(lines.slice(0, 2)));
   await page.close();
 }
+// An address bookmarked before sets were drawn without repeats names no draw:
+// it draws the set of the code of the first format it printed.
+{
+  const page = await open('category=3-3q-end00&seed=7&sheets=7&rows=3&columns=2&name=0&answers=1&paper=B5&codeline=1');
+  const trace = await page.evaluate(() => window.hissan.trace());
+  check(trace.length > 0 && trace === traceOf(['print', '--again', '2222-36RN-3V6N-KA'], 'B5'),
+    'an address without its draw draws the set of its first-format code');
+  const out = path.join(work, 'again.pdf');
+  execFileSync(hissan, ['print', '--again', '2222-36RN-3V6N-KA', '--pdf', out], { stdio: ['ignore', 'ignore', 'inherit'] });
+  const pdf = Buffer.from(await page.evaluate(async () => Array.from(await window.hissan.pdf())));
+  check(pdf.length > 0 && pdf.equals(fs.readFileSync(out)), 'its PDF is the desktop\'s of that code, byte for byte');
+  await page.close();
+}
 {
   const page = await open('code=2222-36RN-3V6N-KB');  // the check symbol mistyped
   const message = await page.$eval('#message', (m) => (m.hidden ? '' : m.textContent));
@@ -285,11 +301,11 @@ for (const code of ['2222-36RN-3V6N-KA', '2222-8V9F-QP6F-WV']) {
 // render as the desktop's, by the comparison that tells a digit moved by
 // one step (coarsely_apart, tests/support/queue_output.bash).
 const PDF_CASES = [
-  'category=3/2&seed=11&sheets=3&key=1&codeline=1',
-  'category=5/4&seed=3&sheets=1&rows=3&columns=2&answers=1&paper=B5',
-  'category=3/2-2q-k1&seed=5&sheets=2&rows=6&columns=4&key=1&guesses=1&paper=B4',
-  'category=mix&seed=8&sheets=2&name=0&illustration=0&answers=1&paper=A3',
-  'category=*/1&seed=9&sheets=2&rows=10&columns=8&key=1&guides=0&paper=Letter',
+  'category=3/2&seed=11&draw=2&sheets=3&key=1&codeline=1',
+  'category=5/4&seed=3&draw=2&sheets=1&rows=3&columns=2&answers=1&paper=B5',
+  'category=3/2-2q-k1&seed=5&draw=2&sheets=2&rows=6&columns=4&key=1&guesses=1&paper=B4',
+  'category=mix&seed=8&draw=2&sheets=2&name=0&illustration=0&answers=1&paper=A3',
+  'category=*/1&seed=9&draw=2&sheets=2&rows=10&columns=8&key=1&guides=0&paper=Letter',
 ];
 const DPI = 100;
 const COARSE_LIMIT = 20;  // pixels of a half-size page that may differ, as for the printers' pages

@@ -52,6 +52,7 @@ std::string slotText(const Category& c) { return std::string(c.caption.empty() ?
 std::vector<DrawCall> commandLineRun(const RunRecord& r, bool sheets = true, bool key = false) {
   const Category& category = *findCategory(r.category);
   AppState fresh(makeSeededRandomSource(r.seed));
+  fresh.problems.draw = r.draw;
   category.generate(fresh.problems);
   fresh.rowsPerSheet = r.rows;
   fresh.columnsPerSheet = r.columns;
@@ -59,6 +60,7 @@ std::vector<DrawCall> commandLineRun(const RunRecord& r, bool sheets = true, boo
   RecordingPrinter recording(4800, 6800);
   PrintRun run;
   run.title = runTitle(category);
+  run.subject = runSubject(category);
   run.parts.key = key;
   run.keyGuesses = r.keyGuesses;
   if (r.codeOnPages) run.codeLine = codeLine(category, *codeOf(r));
