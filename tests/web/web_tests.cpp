@@ -293,7 +293,11 @@ TEST(PageRun, EveryCharacterItDrawsIsInTheSheetsFace) {
   for (char32_t c : texts.drawn) {
     if (face.glyphFor(c) == 0) missing += c;
   }
-  EXPECT_GT(texts.drawn.size(), 100u);
+  // The runs drew every kind of text: key headings, descriptions, answers,
+  // the code line.
+  for (char32_t c : std::u32string(U"解答（）けたまで0123456789-/")) {
+    EXPECT_TRUE(texts.drawn.contains(c)) << "U+" << std::hex << static_cast<std::uint32_t>(c) << " not drawn";
+  }
   EXPECT_TRUE(missing.empty()) << missing.size() << " characters, the first U+" << std::hex
                                << static_cast<std::uint32_t>(missing.empty() ? 0 : missing[0]);
 }
