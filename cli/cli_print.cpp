@@ -11,17 +11,16 @@
 #include <fstream>
 #include <iostream>
 
-#include "output/Unit2.h"
 #include "cli/cli.h"
 #include "cli/cli_failure.h"
 #include "cli/cli_internal.h"
 #include "cli/cli_progress.h"
 #include "cli/interrupts.h"
 #include "cli/print_request.h"
-#include "cli/qt_session.h"
 #include "records/checked_file.h"
 #include "records/history.h"
-#include "output/pdf_file_target.h"
+#include "targets/cups_print_target.h"
+#include "targets/pdf_file_target.h"
 #include "problems/printable_text.h"
 #include "problems/problem_file.h"
 #include "printing/grid.h"
@@ -29,8 +28,7 @@
 #include "printing/run_choice.h"
 #include "printing/sheet_print.h"
 #include "printing/trace.h"
-#include "output/qt_printer.h"
-#include "output/target_run.h"
+#include "targets/target_run.h"
 
 namespace hissan::cli {
 
@@ -211,31 +209,16 @@ RunEnd runThrough(PrintTarget& target, AppState& state, const PrintRequest& r, P
   return {kExitOk, true};
 }
 
-PrintDestination destinationFor(const PrintRequest& r) {
-  PrintDestination d;
-  if (r.output == Output::Pdf) {
-    d.kind = PrintDestination::Kind::PdfFile;
-    d.pdfPath = QString::fromStdString(r.target);
-    d.paper = r.paperSize;
-  } else if (r.output == Output::Printer) {
-    d.kind = PrintDestination::Kind::NamedPrinter;
-    d.printerName = QString::fromStdString(r.target);
-  }
-  return d;
-}
-
-// A PDF file is written by the PDF writer, with no Qt at all.
+// A PDF file is written by the PDF writer.
 RunEnd printToPdf(const PrintRequest& r, AppState& state, const PrintRun& run, const Interrupts& interrupts) {
   PdfFileTarget target(r.target, *r.choice.paper);
   if (const auto problem = target.preflight()) return {failed(commandLineMessage(*problem)), false};
   return runThrough(target, state, r, run, interrupts);
 }
 
-RunEnd printWithQt(const PrintRequest& r, AppState& state, const PrintRun& run, const Interrupts& interrupts) {
-  QtSession qt;
-  const PrintDestination destination = destinationFor(r);
-  TForm2 store;
-  QtPrintTarget target(store, destination);
+// A printer gets a job a sheet through the printing system.
+RunEnd printToPrinter(const PrintRequest& r, AppState& state, const PrintRun& run, const Interrupts& interrupts) {
+  CupsPrintTarget target(r.output == Output::Printer ? r.target : std::string());
   if (const auto problem = target.preflight()) {
     // A printer name that the printing system does not know is a typing
     // mistake, told with the names it does know.
@@ -244,7 +227,6 @@ RunEnd printWithQt(const PrintRequest& r, AppState& state, const PrintRun& run, 
     }
     return {failed(commandLineMessage(*problem)), false};
   }
-  qt.fontsReady();
   return runThrough(target, state, r, run, interrupts);
 }
 
@@ -281,7 +263,7 @@ int printCommand(std::vector<std::string> args) {
   } else if (r.output == Output::Pdf) {
     end = printToPdf(r, state, run, interrupts);
   } else {
-    end = printWithQt(r, state, run, interrupts);
+    end = printToPrinter(r, state, run, interrupts);
   }
   record(r, end);
   return end.status;

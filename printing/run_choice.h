@@ -25,7 +25,7 @@ struct RunChoice {
   const Category* category = nullptr;
   Grid grid{kRowRange.fallback, kColumnRange.fallback};
   std::int32_t sheets = kSheetRange.fallback;
-  SheetOptions options;
+  SheetOptions options{};
   bool key = false;
   bool keyGuesses = false;  // the key shows the guesses to strike out
   // The listed paper the run is laid out for; none for a trace page of no

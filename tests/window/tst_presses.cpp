@@ -145,7 +145,7 @@ void TestPresses::aFailureBeforeTheRunIsToldAndNothingPrints() {
 
   target->preflightFailure.reset();
   const QString notice = QStringLiteral("PDFファイル「x-2.pdf」に保存しました。");
-  target->notice = notice;
+  target->notice = notice.toStdString();
   presses->print(choice, wholeRun(choice), true);
   QCOMPARE(notifier->notes, QStringList{notice});
 }

@@ -544,7 +544,7 @@ void TestWindow::previewFromTheMenu() {
   QFETCH(bool, illustration);
   QFETCH(bool, key);
   target->key = key;
-  target->notice = QStringLiteral("PDFファイル「/tmp/hissan-2.pdf」に保存しました。");
+  target->notice = "PDFファイル「/tmp/hissan-2.pdf」に保存しました。";
   typeInto(sheets(), QStringLiteral("5"));
   get<QCheckBox>("CheckBox1")->setChecked(true);
   get<QCheckBox>("name")->setChecked(false);
@@ -614,7 +614,7 @@ void TestWindow::emptiedSheetsBoxPrintsOne() {
 // A press that went well tells what its target has to tell, once; a
 // failing press shows its failure alone.
 void TestWindow::noticeFollowsAGoodPress() {
-  target->notice = QStringLiteral("PDFファイル「/tmp/hissan-3.pdf」に保存しました。");
+  target->notice = "PDFファイル「/tmp/hissan-3.pdf」に保存しました。";
   target->recording.failAtCall(5, "queue refused the job");
   press("BitBtn21");
   QCOMPARE(notifier->messages.size(), 1);
