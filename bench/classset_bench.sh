@@ -7,9 +7,12 @@
 # page. Whole processes, timed from outside, taken in turns within each
 # round so that every round gives paired ratios under the same load.
 # Prints per tool the median and min–max, and per round hissan ÷ the fastest
-# LaTeX package of that round (median and min–max of those ratios).
+# LaTeX package of that round (median and min–max of those ratios); then the
+# same for one sheet (its first 20 problems, one page), where starting the
+# program weighs most.
 #   bench/classset_bench.sh [path/to/hissan] [rounds]   (default build/release/hissan, 11)
-# Goal: hissan <= 0.15 x the fastest LaTeX package.
+# Goals: hissan <= 0.10 x the fastest LaTeX package for the class set,
+# <= 0.20 x for one sheet.
 # Installs texlive-latex-base, -science, -plain-generic, -games when missing.
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
@@ -38,8 +41,10 @@ cd "$work"
 
 class_set_problems "$hissan" problems.csv || exit 1
 
-# One LaTeX document per package: a page of 4 x 5 problems per sheet.
-# $1: package, $2: awk body printing one problem from $1 (divisor), $2 (dividend).
+# One LaTeX document per package and set: a page of 4 x 5 problems per sheet.
+# $1: package, $2: awk body printing one problem from $1 (divisor), $2
+# (dividend); the set's problems come from problems$SET.csv into
+# sheets$SET-<package>.tex.
 write_tex() {
   local package="$1" body="$2"
   awk -F, -v package="$package" '
@@ -56,8 +61,10 @@ write_tex() {
       else print "&"
       '"$body"'
     }
-    END { print "\\end{tabular}\\end{document}" }' problems.csv >"sheets-$package.tex"
+    END { print "\\end{tabular}\\end{document}" }' "problems$set.csv" >"sheets$set-$package.tex"
 }
+# write_all: the three packages' documents of the set $set.
+write_all() {
 write_tex xlop 'print "\\opidiv{" $2 "}{" $1 "}"'
 write_tex longdivision 'print "\\intlongdivision{" $2 "}{" $1 "}"'
 # musikui lays out only what it is given: the working is worked out here,
@@ -74,43 +81,62 @@ write_tex musikui '
         cur -= d * v; first = 0
       }
       print "\\begin{musikui}\\wari{" cells(n) "}{" cells(v) "}{" cells(q) "}" steps "\\musi{" cells(cur) "}{0}\\end{musikui}"'
+}
+set=""
+write_all
+# One sheet: the header and the first 20 problems.
+head -21 problems.csv >problems-one.csv
+set=-one
+write_all
 
 run_hissan() {
-  "$hissan" print --problems problems.csv --sheets 30 --rows 4 --columns 5 --answers --seed 1 --pdf hissan.pdf
+  local sheets=30
+  [[ -z "$set" ]] || sheets=1
+  "$hissan" print --problems "problems$set.csv" --sheets "$sheets" --rows 4 --columns 5 --answers --seed 1 \
+    --pdf "hissan$set.pdf"
 }
 # The documents are not named after the packages: xlop.sty reads a file xlop.tex.
-run_latex() { pdflatex -interaction=batchmode -halt-on-error "sheets-$1.tex" >/dev/null; }
+run_latex() { pdflatex -interaction=batchmode -halt-on-error "sheets$set-$1.tex" >/dev/null; }
 
-# A first, untimed pass checks that every tool works and warms the caches.
-run_hissan
-for p in xlop longdivision musikui; do
-  run_latex "$p" || { echo "classset_bench: $p failed, see its log:" >&2; tail -20 "sheets-$p.log" >&2; exit 1; }
-done
-pages() { pdfinfo "$1" 2>/dev/null | awk '/^Pages:/ { print $2 }'; }
-echo "class set: 30 sheets x 20 problems (3-3q-any, seeds 1 and 2), answers on, one PDF; $rounds rounds"
-printf 'pages: hissan %s, xlop %s, longdivision %s, musikui %s\n' \
-  "$(pages hissan.pdf)" "$(pages sheets-xlop.pdf)" "$(pages sheets-longdivision.pdf)" "$(pages sheets-musikui.pdf)"
-load_note
-
-declare -A ms
-ratios=()
-for ((r = 0; r < rounds; r++)); do
-  ms[hissan]+=" $(time_ms run_hissan)"
-  best=""
+# measure TITLE GOAL: the set $set timed in $rounds rounds, hissan and the
+# three packages in turns; a first, untimed pass checks that every tool works
+# and warms the caches.
+measure() {
+  local title="$1" goal="$2" r p t best tool fastest
+  run_hissan
   for p in xlop longdivision musikui; do
-    t="$(time_ms run_latex "$p")"
-    ms[$p]+=" $t"
-    best="$(awk -v a="$best" -v b="$t" 'BEGIN { print (a == "" || b < a) ? b : a }')"
+    run_latex "$p" || { echo "classset_bench: $p failed, see its log:" >&2; tail -20 "sheets$set-$p.log" >&2; exit 1; }
   done
-  ratios+=("$(awk -v h="${ms[hissan]##* }" -v b="$best" 'BEGIN { printf "%.4f", h / b }')")
-done
+  echo "$title; $rounds rounds"
+  printf 'pages: hissan %s, xlop %s, longdivision %s, musikui %s\n' "$(pages "hissan$set.pdf")" \
+    "$(pages "sheets$set-xlop.pdf")" "$(pages "sheets$set-longdivision.pdf")" "$(pages "sheets$set-musikui.pdf")"
+  load_note
+  local -A ms=()
+  local ratios=()
+  for ((r = 0; r < rounds; r++)); do
+    ms[hissan]+=" $(time_ms run_hissan)"
+    best=""
+    for p in xlop longdivision musikui; do
+      t="$(time_ms run_latex "$p")"
+      ms[$p]+=" $t"
+      best="$(awk -v a="$best" -v b="$t" 'BEGIN { print (a == "" || b < a) ? b : a }')"
+    done
+    ratios+=("$(awk -v h="${ms[hissan]##* }" -v b="$best" 'BEGIN { printf "%.4f", h / b }')")
+  done
+  printf '%-14s %9s %9s %9s  (ms, whole process)\n' tool median min max
+  for tool in hissan xlop longdivision musikui; do
+    # shellcheck disable=SC2086
+    printf '%-14s %s\n' "$tool" "$(summary ${ms[$tool]})"
+  done
+  fastest="$(for p in xlop longdivision musikui; do echo "$(median ${ms[$p]}) $p"; done | sort -n | head -1 | cut -d' ' -f2)"
+  echo "fastest LaTeX package (median): $fastest"
+  printf 'hissan / fastest LaTeX of the same round: %s  (goal <= %s)\n' "$(summary_ratio "${ratios[@]}")" "$goal"
+  load_note
+}
+pages() { pdfinfo "$1" 2>/dev/null | awk '/^Pages:/ { print $2 }'; }
 
-printf '%-14s %9s %9s %9s  (ms, whole process)\n' tool median min max
-for tool in hissan xlop longdivision musikui; do
-  # shellcheck disable=SC2086
-  printf '%-14s %s\n' "$tool" "$(summary ${ms[$tool]})"
-done
-fastest="$(for p in xlop longdivision musikui; do echo "$(median ${ms[$p]}) $p"; done | sort -n | head -1 | cut -d' ' -f2)"
-echo "fastest LaTeX package (median): $fastest"
-printf 'hissan / fastest LaTeX of the same round: %s  (goal <= 0.15)\n' "$(summary_ratio "${ratios[@]}")"
-load_note
+set=""
+measure "class set: 30 sheets x 20 problems (3-3q-any, seeds 1 and 2), answers on, one PDF" 0.10
+echo
+set=-one
+measure "one sheet: its first 20 problems, answers on, one page" 0.20

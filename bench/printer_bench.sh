@@ -12,7 +12,7 @@
 # ratios too.
 #   bench/printer_bench.sh [path/to/hissan] [rounds] [path/to/other-hissan]
 #   (default build/release/hissan, 11 rounds)
-# Goal: the printer path <= 3 x the one-PDF path.
+# Goal: the printer path <= 1.5 x the one-PDF path.
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 hissan="$(realpath "${1:-$here/build/release/hissan}")"

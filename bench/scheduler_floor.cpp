@@ -12,7 +12,7 @@
 #include <iterator>
 #include <string>
 
-#include "output/cups_client.h"
+#include "targets/cups_client.h"
 
 namespace {
 

@@ -7,9 +7,12 @@
 #include <charconv>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <iostream>
 #include <sstream>
 #include <utility>
+
+#include <unistd.h>
 
 #include "cli/cli_help.h"
 #include "cli/cli_internal.h"
@@ -311,6 +314,20 @@ bool displayAvailable() {
     if (value != nullptr && *value != '\0') return true;
   }
   return false;
+}
+
+int openWindow(char** argv) {
+  // Beside this program in a build tree; where the package puts it, else.
+  std::error_code error;
+  const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", error);
+  std::string tried;
+  for (const std::filesystem::path& window :
+       {self.parent_path() / "hissan-window", self.parent_path() / HISSAN_WINDOW_FROM_PROGRAM}) {
+    ::execv(window.c_str(), argv);
+    tried += (tried.empty() ? "" : ", ") + window.lexically_normal().string() + ": " + std::strerror(errno);
+  }
+  std::cerr << "hissan: cannot start the window (" << printable(tried) << ")\n";
+  return kExitFailure;
 }
 
 int runCommandLine(int argc, char** argv) {

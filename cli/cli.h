@@ -36,6 +36,10 @@ int runCommandLine(int argc, char** argv);
 // Wayland display is set.
 bool displayAvailable();
 
+// Starts the window's program in this process's place, with the same
+// arguments; returns (with a message said) only when it could not.
+int openWindow(char** argv);
+
 // The rows and columns of a preset of the window's list, by its caption
 // ("２０題") or its number written plainly ("20"). Throws UsageError.
 Grid presetGrid(std::string_view caption);

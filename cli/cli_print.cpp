@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // hissan print: the window's press, driven from the command line.
 
+#include <algorithm>
 #include <csignal>
 #include <cstdlib>
 #include <ctime>
@@ -10,17 +11,16 @@
 #include <fstream>
 #include <iostream>
 
-#include "output/Unit2.h"
 #include "cli/cli.h"
 #include "cli/cli_failure.h"
 #include "cli/cli_internal.h"
 #include "cli/cli_progress.h"
 #include "cli/interrupts.h"
 #include "cli/print_request.h"
-#include "cli/qt_session.h"
 #include "records/checked_file.h"
 #include "records/history.h"
-#include "output/pdf_file_target.h"
+#include "targets/cups_print_target.h"
+#include "targets/pdf_file_target.h"
 #include "problems/printable_text.h"
 #include "problems/problem_file.h"
 #include "printing/grid.h"
@@ -28,8 +28,7 @@
 #include "printing/run_choice.h"
 #include "printing/sheet_print.h"
 #include "printing/trace.h"
-#include "output/qt_printer.h"
-#include "output/target_run.h"
+#include "targets/target_run.h"
 
 namespace hissan::cli {
 
@@ -131,10 +130,10 @@ class TraceTarget final : public PrintTarget {
   std::unique_ptr<TracePrinter> printer_;
 };
 
-// A check of scripts/compare-outputs.sh that its tolerance sees a digit
-// moved by the least the layout can move it:
-// HISSAN_TEST_NUDGE_PICTURE=N draws the run's N-th picture (counting from 1)
-// one device pixel further right, through whatever target the run prints on.
+// A check of scripts/compare-outputs.sh that its tolerance sees a digit out
+// of place: HISSAN_TEST_NUDGE_PICTURE=N draws the run's N-th picture
+// (counting from 1) a quarter of its width further right, through whatever
+// target the run prints on.
 int pictureToNudge() {
   const char* value = std::getenv("HISSAN_TEST_NUDGE_PICTURE");
   return value != nullptr ? std::atoi(value) : 0;
@@ -154,7 +153,10 @@ class NudgingPrinter final : public Printer, public DrawingSurface {
   void setFont(const std::string& family, std::int32_t height) override { on().setFont(family, height); }
   void textOut(std::int32_t x, std::int32_t y, const std::string& text) override { on().textOut(x, y, text); }
   void stretchPicture(PictureSlot slot, PixelRect rect) override {
-    if (--left_ == 0) rect = {rect.left + 1, rect.top, rect.right + 1, rect.bottom};
+    if (--left_ == 0) {
+      const std::int32_t step = std::max(1, (rect.right - rect.left) / 4);
+      rect = {rect.left + step, rect.top, rect.right + step, rect.bottom};
+    }
     on().stretchPicture(slot, rect);
   }
   void setPen(PenStyle style, std::int32_t width) override { on().setPen(style, width); }
@@ -207,31 +209,16 @@ RunEnd runThrough(PrintTarget& target, AppState& state, const PrintRequest& r, P
   return {kExitOk, true};
 }
 
-PrintDestination destinationFor(const PrintRequest& r) {
-  PrintDestination d;
-  if (r.output == Output::Pdf) {
-    d.kind = PrintDestination::Kind::PdfFile;
-    d.pdfPath = QString::fromStdString(r.target);
-    d.paper = r.paperSize;
-  } else if (r.output == Output::Printer) {
-    d.kind = PrintDestination::Kind::NamedPrinter;
-    d.printerName = QString::fromStdString(r.target);
-  }
-  return d;
-}
-
-// A PDF file is written by the PDF writer, with no Qt at all.
+// A PDF file is written by the PDF writer.
 RunEnd printToPdf(const PrintRequest& r, AppState& state, const PrintRun& run, const Interrupts& interrupts) {
   PdfFileTarget target(r.target, *r.choice.paper);
   if (const auto problem = target.preflight()) return {failed(commandLineMessage(*problem)), false};
   return runThrough(target, state, r, run, interrupts);
 }
 
-RunEnd printWithQt(const PrintRequest& r, AppState& state, const PrintRun& run, const Interrupts& interrupts) {
-  QtSession qt;
-  const PrintDestination destination = destinationFor(r);
-  TForm2 store;
-  QtPrintTarget target(store, destination);
+// A printer gets a job a sheet through the printing system.
+RunEnd printToPrinter(const PrintRequest& r, AppState& state, const PrintRun& run, const Interrupts& interrupts) {
+  CupsPrintTarget target(r.output == Output::Printer ? r.target : std::string());
   if (const auto problem = target.preflight()) {
     // A printer name that the printing system does not know is a typing
     // mistake, told with the names it does know.
@@ -240,7 +227,6 @@ RunEnd printWithQt(const PrintRequest& r, AppState& state, const PrintRun& run, 
     }
     return {failed(commandLineMessage(*problem)), false};
   }
-  qt.fontsReady();
   return runThrough(target, state, r, run, interrupts);
 }
 
@@ -264,7 +250,8 @@ int printCommand(std::vector<std::string> args) {
   if (r.choice.category == nullptr) {
     loadProblemsFile(r, state);
     // A problems file goes by its name, as a category by its caption.
-    run.title = runTitle(std::filesystem::path(r.problemsFile).filename().string());
+    run.subject = std::filesystem::path(r.problemsFile).filename().string();
+    run.title = runTitle(run.subject);
   }
   ProgressLine progress(std::cerr, stderrIsTerminal(), progressDelay());
   run.afterSheet = progress.after(std::move(run.afterSheet));
@@ -276,7 +263,7 @@ int printCommand(std::vector<std::string> args) {
   } else if (r.output == Output::Pdf) {
     end = printToPdf(r, state, run, interrupts);
   } else {
-    end = printWithQt(r, state, run, interrupts);
+    end = printToPrinter(r, state, run, interrupts);
   }
   record(r, end);
   return end.status;

@@ -1,55 +1,19 @@
 // SPDX-FileCopyrightText: 2026 The hissan developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// One program, two faces: the window without arguments, the command line
-// with them.
+// One program, two faces: the command line with arguments, the window
+// without. The window is a program of its own that takes this one's place,
+// so that the command line never loads Qt (whose loading alone took most
+// of a one-sheet print).
 
-#include <QApplication>
-#include <cstdio>
 #include <iostream>
-#include <string_view>
-#include <unistd.h>
 
-#include "window/Unit1.h"
-#include "window/window_warmup.h"
 #include "cli/cli.h"
-#include "output/font_warmup.h"
-#include "output/fonts.h"
-#include "printing/app_state.h"
-
-namespace {
-
-// While the window starts, Qt says what stands in its way in several lines
-// and then aborts (a display that is set but cannot be reached, a platform
-// that does not exist). One line and status 1 say the same: the first thing
-// Qt complained about, and what to do instead.
-void startupMessages(QtMsgType type, const QMessageLogContext& context, const QString& message) {
-  static QString reason;  // a message handler has no other place to keep it
-  const bool platform = context.category != nullptr && std::string_view(context.category).starts_with("qt.qpa");
-  if (reason.isEmpty() && (platform || type == QtFatalMsg)) reason = message.section(u'\n', 0, 0);
-  if (type != QtFatalMsg) return;
-  const std::string line = "hissan: cannot open the window (" + reason.toStdString() +
-                           "); check DISPLAY, or see hissan --help for the command line\n";
-  (void)!::write(STDERR_FILENO, line.data(), line.size());
-  ::_exit(hissan::kExitFailure);
-}
-
-}  // namespace
 
 int main(int argc, char** argv) {
   if (argc > 1) return hissan::runCommandLine(argc, argv);
-  // QApplication aborts the process when it finds no display; say what to
-  // do instead.
   if (!hissan::displayAvailable()) {
     std::cerr << "hissan: no display; see hissan --help for the command line\n";
     return hissan::kExitFailure;
   }
-  hissan::FontConfigWarmUp fonts;
-  qInstallMessageHandler(startupMessages);
-  QApplication app(argc, argv);
-  qInstallMessageHandler(nullptr);
-  hissan::prepareWindowWithoutFonts();
-  fonts.wait();
-  hissan::installFontSubstitutions();
-  hissan::AppState state;
-  return hissan::runMainWindow(app, state);
+  return hissan::openWindow(argv);
 }

@@ -5,7 +5,6 @@
 #include "cli/cli.h"
 #include "cli/cli_internal.h"
 #include "records/checked_file.h"
-#include "output/qt_printer.h"
 #include "panel/run_words.h"
 #include "printing/paper.h"
 #include "printing/run_code.h"
@@ -183,9 +182,9 @@ void checkCodable(const PrintRequest& r) {
   }
 }
 
-QPageSize paperSize(const std::string& name) {
-  if (const Paper* paper = findPaper(name)) return qtPageSize(*paper);
-  throw UsageError("unknown paper '" + name + "'; papers: " + paperNames(", "));
+// UsageError unless the paper of that name is listed.
+void checkPaper(const std::string& name) {
+  if (findPaper(name) == nullptr) throw UsageError("unknown paper '" + name + "'; papers: " + paperNames(", "));
 }
 
 // "4800x6800" -> {4800, 6800}.
@@ -218,7 +217,7 @@ PrintRequest readPrintRequest(std::vector<std::string> args) {
   PrintRequest r = parsePrint(std::move(args), said);
   if (r.again) takeAgainRun(r);
   if (r.output == Output::Pdf) {
-    r.paperSize = paperSize(r.paper.value_or(std::string(kPapers[kDefaultPaper].name)));
+    checkPaper(r.paper.value_or(std::string(kPapers[kDefaultPaper].name)));
     checkWritable(r.target, "--pdf");
   }
   if (r.output == Output::Trace) {

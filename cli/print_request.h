@@ -4,7 +4,6 @@
 // What "hissan print" was asked to do, read from its arguments and checked:
 // UsageError for anything that does not go together or cannot be used.
 
-#include <QPageSize>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -37,8 +36,7 @@ struct PrintRequest {
   std::string target;  // printer name or file
   std::optional<std::string> paper;
   std::optional<std::string> page;
-  // paper and page as read, once the options go together.
-  QPageSize paperSize = QPageSize(QPageSize::A4);
+  // The page as read, once the options go together.
   PageSize pageSize;
 };
 

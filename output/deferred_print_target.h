@@ -9,7 +9,7 @@
 #include <functional>
 #include <memory>
 
-#include "output/print_target.h"
+#include "output/print_dialogs.h"
 
 namespace hissan {
 
@@ -28,7 +28,7 @@ class DeferredPrintTarget final : public DialogPrintTarget {
   void preview(QWidget* parent, const QString& title, const PreviewDraw& draw) override {
     target().preview(parent, title, draw);
   }
-  QString takeNotice() override { return made_ ? made_->takeNotice() : QString(); }
+  std::string takeNotice() override { return made_ ? made_->takeNotice() : std::string(); }
   // Off until chosen in the set-up dialog, which makes the real target.
   bool answerKey() const override { return made_ != nullptr && made_->answerKey(); }
   bool codeOnPages() const override { return made_ != nullptr && made_->codeOnPages(); }

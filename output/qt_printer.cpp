@@ -186,12 +186,11 @@ void QtPrintTarget::commitPdf(CheckedFile& file, const std::string& chosen, bool
   // from the preview), no later press replaces it.
   if (written == file.path() && chosen == destination_.pdfPath.toStdString()) replaceChosenPdf_ = false;
   if (written != file.path()) {
-    notice_ = QStringLiteral("PDFファイル「%1」に保存しました。前のファイルはそのままです。")
-                  .arg(QString::fromStdString(written));
+    notice_ = "PDFファイル「" + written + "」に保存しました。前のファイルはそのままです。";
   }
 }
 
-QString QtPrintTarget::takeNotice() { return std::exchange(notice_, QString()); }
+std::string QtPrintTarget::takeNotice() { return std::exchange(notice_, std::string()); }
 
 void QtPrintTarget::finishRun(bool completed) {
   // A printer's jobs went as they were drawn: nothing is left to finish.

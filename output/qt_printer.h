@@ -19,10 +19,10 @@
 #include <vector>
 
 #include "records/checked_file.h"
-#include "output/cups_client.h"
+#include "targets/cups_client.h"
 #include "records/print_failure.h"
-#include "output/print_target.h"
-#include "output/printer_jobs.h"
+#include "output/print_dialogs.h"
+#include "targets/printer_jobs.h"
 #include "output/qt_surface.h"
 #include "pdf/pdf_printer.h"
 #include "pdf/system_faces.h"
@@ -86,7 +86,7 @@ class QtPrintTarget : public DialogPrintTarget {
   bool answerKey() const override { return answerKey_; }
   bool codeOnPages() const override { return codeOnPages_; }
   const Paper* paper() const override;
-  QString takeNotice() override;
+  std::string takeNotice() override;
 
   const PrintDestination& destination() const { return destination_; }
   // The printer settings chosen in the dialog (paper, copies, duplex, the
@@ -126,7 +126,7 @@ class QtPrintTarget : public DialogPrintTarget {
   // the dialog asked about it, the command line named it. After that no run
   // replaces a file.
   bool replaceChosenPdf_ = true;
-  QString notice_;
+  std::string notice_;
 };
 
 }  // namespace hissan

@@ -465,7 +465,7 @@ void PdfPrinter::writeFonts() {
       ++mapped;
       char code[8];
       std::snprintf(code, sizeof code, "<%04X>", g);
-      map += code + ("<" + utf16Hex(std::u32string(1, c)) + ">\n");
+      map.append(code).append("<").append(utf16Hex(std::u32string(1, c))).append(">\n");
       if (++inBlock == 100) {
         map += "endbfchar\n";
         inBlock = 0;

@@ -36,7 +36,7 @@ std::string runPattern(double width, double length, double gap) {
     pattern.back() += gap;
   }
   std::string out = "[";
-  for (double d : pattern) out += (out.size() > 1 ? " " : "") + number(d);
+  for (double d : pattern) out.append(out.size() > 1 ? " " : "").append(number(d));
   return out + "]0 d\n";
 }
 

@@ -20,6 +20,10 @@ std::int32_t widthUnits(const std::string& text) {
   return units;
 }
 
+// The width of the key's digits of height kh, as on the sheet. The layout
+// is fitted at trial heights with it, so that what is fitted is what is drawn.
+std::int32_t digitWidthOf(std::int32_t kh) { return kh * 100 / 140; }
+
 // The label's gap below it, before the working starts.
 std::int32_t labelBand(std::int32_t labelHeight) { return labelHeight + labelHeight / 4; }
 
@@ -57,21 +61,22 @@ std::int32_t largestLabel(const std::vector<KeyCell>& cells, std::int32_t column
   return std::max(1, (columnWidth - columnWidth / 20) * 2 / units);
 }
 
-// The sheet's key with this many sheet rows on a page, `pitch` apart.
-KeyLayout sized(KeyLayout layout, const SheetMetrics& sheet, const std::vector<KeyCell>& cells,
-                std::int32_t rowsPerPage, std::int32_t pitch) {
+// The sheet's key with this many sheet rows on a page, `pitch` apart, its
+// digits no taller than `most`.
+KeyLayout sized(KeyLayout layout, const std::vector<KeyCell>& cells, std::int32_t rowsPerPage, std::int32_t pitch,
+                std::int32_t most) {
   layout.rowsPerPage = rowsPerPage;
   layout.pages = (layout.rows + rowsPerPage - 1) / rowsPerPage;
   layout.rowPitch = pitch;
-  layout.labelHeight = std::min(largestLabel(cells, layout.columnWidth), sheet.digitHeight * 3 / 4);
-  layout.digitHeight = largestFitting(layout, cells, sheet.digitHeight);
+  layout.labelHeight = std::min(largestLabel(cells, layout.columnWidth), most * 3 / 4);
+  layout.digitHeight = largestFitting(layout, cells, most);
   // Labels no taller than three quarters of the digits; smaller labels
   // leave more room for the digits.
   if (layout.labelHeight > layout.digitHeight * 3 / 4) {
     layout.labelHeight = std::max(1, layout.digitHeight * 3 / 4);
-    layout.digitHeight = largestFitting(layout, cells, sheet.digitHeight);
+    layout.digitHeight = largestFitting(layout, cells, most);
   }
-  layout.digitWidth = layout.digitHeight * 100 / 140;
+  layout.digitWidth = digitWidthOf(layout.digitHeight);
   return layout;
 }
 
@@ -109,7 +114,8 @@ std::vector<KeyCell> keyCells(const AppState& state, const SheetMetrics& sheet, 
   return cells;
 }
 
-KeyLayout layoutKey(const SheetMetrics& sheet, const std::vector<KeyCell>& cells, std::int32_t resolution) {
+KeyLayout layoutKey(const SheetMetrics& sheet, const std::vector<KeyCell>& cells, std::int32_t resolution,
+                    std::int32_t spreadDigit) {
   KeyLayout base;
   for (const KeyCell& cell : cells) {
     base.divisorDigits = std::max(base.divisorDigits, digitCount(cell.problem.divisor, 4));
@@ -127,23 +133,26 @@ KeyLayout layoutKey(const SheetMetrics& sheet, const std::vector<KeyCell>& cells
   base.headingHeight = std::max(1, sheet.margin / 2);
   base.headingTop = sheet.margin;
 
-  const KeyLayout onePage = sized(base, sheet, cells, base.rows, sheet.rowPitch);
+  const std::int32_t most = sheet.digitHeight;
+  const KeyLayout onePage = sized(base, cells, base.rows, sheet.rowPitch, most);
   // A split key spreads its band of rows over the page below the heading.
   const std::int32_t height = sheet.pageHeight - base.top;
-  const KeyLayout rowPerPage = sized(base, sheet, cells, 1, height);
+  const KeyLayout rowPerPage = sized(base, cells, 1, height, most);
   // More pages only where they make the digits bigger, and no more of them
-  // than it takes to reach 3 mm (or the most more pages can give).
+  // than it takes to reach 3 mm (or the most more pages can give) at the
+  // sheet's size; then their digits take the room those pages give.
   const std::int32_t goal = std::min(base.smallestDigit, rowPerPage.digitHeight);
   if (onePage.digitHeight >= goal) return onePage;
+  const std::int32_t spread = std::max(most, spreadDigit);
   std::int32_t tried = base.rows;
   for (std::int32_t pages = 2; pages < base.rows; ++pages) {
     const std::int32_t rowsPerPage = (base.rows + pages - 1) / pages;
     if (rowsPerPage == tried) continue;
     tried = rowsPerPage;
-    const KeyLayout split = sized(base, sheet, cells, rowsPerPage, height / rowsPerPage);
-    if (split.digitHeight >= goal) return split;
+    const KeyLayout split = sized(base, cells, rowsPerPage, height / rowsPerPage, most);
+    if (split.digitHeight >= goal) return sized(base, cells, rowsPerPage, height / rowsPerPage, spread);
   }
-  return rowPerPage;
+  return sized(base, cells, 1, height, spread);
 }
 
 std::int32_t keyPageOf(const KeyLayout& layout, std::int32_t sheetRow) {
@@ -158,16 +167,19 @@ KeyCellGeometry keyCellGeometry(const KeyLayout& layout, std::int32_t column, st
   g.step = kh;
   g.bracketX = g.origin.x + layout.divisorDigits * kh;
   g.dividendLeft = g.bracketX + kh / 2;
-  g.digitWidth = layout.digitWidth;
+  g.digitWidth = digitWidthOf(kh);
   g.guessTop = g.origin.y + labelBand(layout.labelHeight);
   g.quotientTop = g.guessTop;
   if (layout.guesses) {
-    g.guessHeight = std::max(kh * 11 / 20, layout.smallestGuess);
+    // No wider than the digit it stands over, so that the stacks over
+    // neighbouring digits keep apart where the key's digits are small.
+    g.guessHeight = std::min(std::max(kh * 11 / 20, layout.smallestGuess), 2 * g.digitWidth);
     g.guessWidth = estimatedTextWidth("9", g.guessHeight);
-    g.guessPitch = g.guessHeight * 3 / 5;
-    // A text stands on an opaque box as tall as its font: stacked boxes
-    // must not cover the guess above.
-    g.guessRowPitch = g.guessHeight;
+    // A gap between neighbours' boxes, so that two struck guesses never read
+    // as one number; a text's opaque box as tall as its font must not cover
+    // the guess above either.
+    g.guessPitch = g.guessHeight * 7 / 10;
+    g.guessRowPitch = g.guessHeight + g.guessHeight / 8;
     g.guessRows = g.sideBySide(layout.mostGuesses) ? 1 : layout.mostGuesses;
     g.quotientTop += (g.guessRows - 1) * g.guessRowPitch + g.guessHeight + g.guessHeight / 8;
   }
@@ -192,6 +204,16 @@ std::vector<StruckGuess> struckGuesses(const KeyCellGeometry& g, const Working& 
     }
   }
   return guesses;
+}
+
+GuessStroke guessStroke(const KeyCellGeometry& g, const StruckGuess& guess) {
+  const std::int32_t h = g.guessHeight;
+  // The digit's ink stands in about the middle three fifths of the box:
+  // the stroke runs past it at both ends, a little in from the box's sides,
+  // falling to the right, the way no digit's stroke runs (those of 4 and 7
+  // rise), and a little bolder than the digit's own strokes.
+  return {{guess.x + h / 20, guess.y + h / 10}, {guess.x + g.guessWidth - h / 20, guess.y + h * 9 / 10},
+          std::max(3, h / 16)};
 }
 
 KeyExtent keyCellExtent(const KeyLayout& layout, const KeyCell& cell) {

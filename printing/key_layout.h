@@ -11,14 +11,17 @@
 // digits of one size for the whole sheet: the largest that lets every
 // working fit its cell, never larger than the sheet's own. Where that would
 // be smaller than 3 mm, the sheet's key takes several pages, each with all
-// the columns and a band of the rows, spread over the page. When the key
+// the columns and a band of the rows, spread over the page, and its digits
+// grow into the room those pages give, up to those of a 4 x 5 sheet. When the key
 // shows the first guesses a pupil strikes out (two-digit divisors), they
-// stand in small type (a font 2.5 mm high at least) above the quotient, each
-// over its own quotient digit: side by side where they fit in the digit's
-// width, the last ending where the digit's picture ends, else stacked as a
-// pupil writes them, the first farthest from the digit. The band is as tall
-// as the sheet's largest stack, and counts in the cell when the key's digit
-// size is fitted.
+// stand in small type (a font 4.2 mm high at least, unless that would be
+// wider than the key's digits) above the quotient, each over its own
+// quotient digit: side by side where they fit in the digit's width, the last
+// ending where the digit's picture ends, else stacked as a pupil writes
+// them, the first farthest from the digit; neighbouring guesses keep a gap
+// between their boxes either way, and each is struck through with a
+// diagonal stroke of its own. The band is as tall as the sheet's largest
+// stack, and counts in the cell when the key's digit size is fitted.
 
 #include <cstdint>
 #include <string>
@@ -36,9 +39,14 @@ inline constexpr const char* kKeyFont = kAnswerFont;
 
 // Digits of the key are not made smaller than this if more pages can help.
 inline constexpr std::int32_t kKeySmallestDigitMicrons = 3000;
-// The font of the struck-out guesses is never lower than this (about 7
-// points, the small print of a textbook).
-inline constexpr std::int32_t kKeySmallestGuessMicrons = 2500;
+// A key spread over more pages than its sheet takes the room they give, up
+// to the digits of a sheet of this grid (the default), the largest a key of
+// one page has.
+inline constexpr Grid kSpreadKeyLargest{4, 5};
+// The font of the struck-out guesses is never lower than this: the key
+// font's digits stand half the font's height tall, so their ink is 2.1 mm
+// at least, enough to read a digit with a stroke through it.
+inline constexpr std::int32_t kKeySmallestGuessMicrons = 4200;
 
 struct KeyCell {
   std::int32_t slot = 0;    // the problem's slot, as the sheet's cell shows it
@@ -55,7 +63,7 @@ struct KeyLayout {
   std::int32_t labelHeight = 0;    // font height of the labels
   std::int32_t divisorDigits = 1;  // widest divisor of the sheet: where the brackets stand
   std::int32_t smallestDigit = 0;  // 3 mm in device pixels
-  std::int32_t smallestGuess = 0;  // 2.5 mm in device pixels
+  std::int32_t smallestGuess = 0;  // 4.2 mm in device pixels
   std::int32_t rows = 0;           // the sheet's rows
   std::int32_t rowsPerPage = 0;
   std::int32_t pages = 1;
@@ -80,9 +88,9 @@ struct KeyCellGeometry {
   // The band of the struck-out guesses, above the quotient.
   std::int32_t guessTop = 0;
   std::int32_t guessHeight = 0;    // font height, 0 without the band
-  std::int32_t guessWidth = 0;     // estimated width of one guess
-  std::int32_t guessPitch = 0;     // from one guess to the next, side by side
-  std::int32_t guessRowPitch = 0;  // from one guess to the next, stacked
+  std::int32_t guessWidth = 0;     // estimated width of one guess: its box is guessWidth x guessHeight
+  std::int32_t guessPitch = 0;     // from one guess to the next, side by side, past a gap
+  std::int32_t guessRowPitch = 0;  // from one guess to the next, stacked, past a gap
   std::int32_t guessRows = 0;      // rows of the band
 
   // Whether n guesses fit side by side in a digit's width.
@@ -104,8 +112,17 @@ std::vector<StruckGuess> struckGuesses(const KeyCellGeometry& geometry, const Wo
 
 // 3 mm in device pixels at this resolution (dots per inch), rounded up.
 std::int32_t keySmallestDigit(std::int32_t resolution);
-// 2.5 mm likewise.
+// 4.2 mm likewise.
 std::int32_t keySmallestGuess(std::int32_t resolution);
+
+// The stroke that strikes out a guess: across its box from high on the
+// left to low on the right, inside the box.
+struct GuessStroke {
+  PixelPoint from;
+  PixelPoint to;
+  std::int32_t width = 0;  // of the pen
+};
+GuessStroke guessStroke(const KeyCellGeometry& geometry, const StruckGuess& guess);
 
 // "803÷4＝200あまり3", "96÷8＝12".
 std::string keyLabel(const DivisionProblem& problem);
@@ -121,8 +138,12 @@ std::int32_t estimatedTextWidth(const std::string& text, std::int32_t height);
 std::vector<KeyCell> keyCells(const AppState& state, const SheetMetrics& sheet, std::int32_t sheetNumber,
                               bool guesses = false);
 
-// The layout of one sheet's key on the sheet's page at this resolution.
-KeyLayout layoutKey(const SheetMetrics& sheet, const std::vector<KeyCell>& cells, std::int32_t resolution);
+// The layout of one sheet's key on the sheet's page at this resolution. A
+// key of one page has digits no larger than the sheet's; one spread over
+// more pages, no larger than spreadDigit (the digit height of the set on a
+// sheet of kSpreadKeyLargest) or the sheet's, whichever is larger.
+KeyLayout layoutKey(const SheetMetrics& sheet, const std::vector<KeyCell>& cells, std::int32_t resolution,
+                    std::int32_t spreadDigit = 0);
 
 // The page (1..pages) a sheet row falls on and its row on that page (1..).
 std::int32_t keyPageOf(const KeyLayout& layout, std::int32_t sheetRow);

@@ -34,20 +34,18 @@ void drawWorkingBars(DrawingSurface& surface, const KeyCellGeometry& g, const Wo
   }
 }
 
-// Each guess struck out on its own: the digit in small type, a line
-// through its middle, a little shorter than the digit's advance so that
-// neighbouring strokes stay apart.
+// Each guess struck out on its own: the digit in small type and a diagonal
+// stroke through it (key_layout.h).
 void drawTriedGuesses(DrawingSurface& surface, const KeyCellGeometry& g, const Working& w) {
   const std::vector<StruckGuess> guesses = struckGuesses(g, w);
   if (guesses.empty()) return;
-  const std::int32_t height = g.guessHeight;
-  surface.setFont(kKeyFont, height);
+  surface.setFont(kKeyFont, g.guessHeight);
   for (const StruckGuess& guess : guesses) surface.textOut(guess.x, guess.y, std::to_string(guess.digit));
-  surface.setPen(PenStyle::Solid, 3);  // the sheet's own lines
+  surface.setPen(PenStyle::Solid, guessStroke(g, guesses.front()).width);
   for (const StruckGuess& guess : guesses) {
-    const std::int32_t y = guess.y + height / 2 + height / 20;
-    surface.moveTo(guess.x + height / 20, y);
-    surface.lineTo(guess.x + height * 9 / 20, y);
+    const GuessStroke stroke = guessStroke(g, guess);
+    surface.moveTo(stroke.from.x, stroke.from.y);
+    surface.lineTo(stroke.to.x, stroke.to.y);
   }
 }
 
@@ -63,9 +61,11 @@ void drawKeyPage(AppState& state, Printer& printer, const KeyLayout& layout, con
 
 }  // namespace
 
-std::string keyHeading(const std::string& title, std::int32_t sheet, std::int32_t sheets, const KeyLayout& layout,
+std::string keyHeading(const std::string& subject, std::int32_t sheet, std::int32_t sheets, const KeyLayout& layout,
                        std::int32_t page) {
-  std::string heading = "解答　" + DocumentTitle{title, sheet, sheets}.text();
+  std::string heading = "解答　";
+  if (!subject.empty()) heading += "（" + subject + "）　";
+  heading += std::to_string(sheet) + "/" + std::to_string(sheets);
   if (layout.pages > 1) {
     const std::int32_t first = (page - 1) * layout.rowsPerPage + 1;
     const std::int32_t last = std::min(layout.rows, page * layout.rowsPerPage);
@@ -104,10 +104,13 @@ void printKeySheet(AppState& state, Printer& printer, bool answerStrip, const Ke
   const CodeLineBand band = codeLineBand(run.codeLine, printer.pageHeight(), printer.resolution());
   const SheetMetrics metrics = computeSheetMetrics(state, printer.pageWidth(), band.layoutHeight, answerStrip);
   const std::vector<KeyCell> cells = keyCells(state, metrics, sheet, run.guesses);
-  const KeyLayout layout = layoutKey(metrics, cells, printer.resolution());
+  const std::int32_t spreadDigit =
+      computeSheetMetrics(state.problems, kSpreadKeyLargest, printer.pageWidth(), band.layoutHeight, answerStrip)
+          .digitHeight;
+  const KeyLayout layout = layoutKey(metrics, cells, printer.resolution(), spreadDigit);
   for (std::int32_t page = 1; page <= layout.pages; ++page) {
     if (sheet > 1 || page > 1) printer.newPage();
-    drawKeyPage(state, printer, layout, cells, keyHeading(run.title, sheet, sheets, layout, page), page);
+    drawKeyPage(state, printer, layout, cells, keyHeading(run.subject, sheet, sheets, layout, page), page);
     drawCodeLine(printer.canvas(), band, layout.left, codeLineText(run.codeLine, sheet, sheets));
   }
 }

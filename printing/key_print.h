@@ -16,7 +16,7 @@
 namespace hissan {
 
 struct KeyRun {
-  std::string title = "hissan";  // the run's title; the document is "<title> 解答"
+  std::string subject;  // what the headings name, e.g. "Ⅲ÷Ⅱ" (PrintRun::subject)
   // The first guesses to strike out beside the quotient digits of two-digit
   // divisors (guesses.h).
   bool guesses = false;
@@ -25,9 +25,10 @@ struct KeyRun {
   std::string codeLine;
 };
 
-// The heading of a key page: "解答　hissan Ⅲ÷Ⅱ 1/2", and on a sheet split
-// over pages, the rows it shows ("　1〜6行目").
-std::string keyHeading(const std::string& title, std::int32_t sheet, std::int32_t sheets, const KeyLayout& layout,
+// The heading of a key page, as a workbook's reads: "解答　（Ⅲ÷Ⅱ）　1/2"
+// ("解答　1/2" without a subject), and on a sheet split over pages, the rows
+// it shows ("　1〜6行目").
+std::string keyHeading(const std::string& subject, std::int32_t sheet, std::int32_t sheets, const KeyLayout& layout,
                        std::int32_t page);
 
 // One sheet's key cell: label, divisor, bracket, dividend, quotient and the

@@ -12,6 +12,7 @@ SheetRun::SheetRun(AppState& state, Printer& printer, const SheetOptions& option
       printer_(run.parts.sheets ? printer : keyOnly_.emplace(printer)),
       options_(options),
       title_(run.title),
+      subject_(run.subject),
       codeLine_(run.codeLine),
       key_(run.parts.key),
       keyGuesses_(run.keyGuesses),
@@ -49,7 +50,7 @@ void SheetRun::step() {
       printer_.beginDoc(DocumentTitle{title_ + " 解答"});
       keyOpen_ = true;
     }
-    printKeySheet(state_, printer_, options_.answers, KeyRun{title_, keyGuesses_, codeLine_}, sheet_, sheets_);
+    printKeySheet(state_, printer_, options_.answers, KeyRun{subject_, keyGuesses_, codeLine_}, sheet_, sheets_);
   } catch (...) {
     stage_ = Stage::Done;  // printSheet has aborted its own document
     if (keyOpen_) abortKey();

@@ -32,18 +32,21 @@ struct RunParts {
 struct PrintRun {
   // The run's title; each sheet's document carries it with its number.
   std::string title = "hissan";
+  // What the run prints, as the key's headings name it (runSubject in
+  // sheet_print.h); empty: the headings name nothing but the sheet.
+  std::string subject{};
   // Called after each finished sheet; returning false stops the run there.
-  std::function<bool(std::int32_t sheet, std::int32_t sheets)> afterSheet;
+  std::function<bool(std::int32_t sheet, std::int32_t sheets)> afterSheet{};
   // The sheets, and after the last sheet the worked answer key as one more
   // document (key_print.h); afterKeySheet is called after each sheet's key
   // pages.
-  RunParts parts;
+  RunParts parts{};
   bool keyGuesses = false;  // the key shows the guesses to strike out
   // The run's category and code ("Ⅲ÷Ⅱ  2244-7CMX-XBRC-KK"), printed with the
   // sheet's number at the bottom of every sheet and key page (code_line.h);
   // empty: no line, and the pages are as they always were.
-  std::string codeLine;
-  std::function<bool(std::int32_t sheet, std::int32_t sheets)> afterKeySheet;
+  std::string codeLine{};
+  std::function<bool(std::int32_t sheet, std::int32_t sheets)> afterKeySheet{};
 };
 
 class SheetRun {
@@ -81,6 +84,7 @@ class SheetRun {
   Printer& printer_;
   SheetOptions options_;
   std::string title_;
+  std::string subject_;
   std::string codeLine_;
   bool key_;
   bool keyGuesses_;

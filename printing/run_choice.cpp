@@ -15,7 +15,14 @@ bool operator==(const RunChoice& a, const RunChoice& b) {
   const auto options = [](const SheetOptions& o) { return std::array{o.name, o.answers, o.guides, o.illustration}; };
   return a.category == b.category && a.grid == b.grid && a.sheets == b.sheets &&
          options(a.options) == options(b.options) && a.key == b.key && a.keyGuesses == b.keyGuesses &&
-         a.paper == b.paper && a.seed == b.seed && a.codeOnPages == b.codeOnPages;
+         a.paper == b.paper && a.seed == b.seed && a.codeOnPages == b.codeOnPages && a.draw == b.draw;
+}
+
+std::optional<SetDraw> drawOfVersion(std::uint64_t version) {
+  for (const SetDraw draw : {SetDraw::EachSlotAfresh, SetDraw::NoRepeats}) {
+    if (drawVersion(draw) == version) return draw;
+  }
+  return std::nullopt;
 }
 
 bool defaultKeyGuesses(const Category* category) { return category != nullptr && keyShowsGuesses(*category); }
@@ -28,6 +35,7 @@ void startRun(AppState& state, const RunChoice& choice) {
   state.columnsPerSheet = choice.grid.columns;
   state.sheetCount = choice.sheets;
   state.image = kNoPicture;
+  state.problems.draw = choice.draw;
   if (choice.category != nullptr) choice.category->generate(state.problems);
 }
 
@@ -44,7 +52,10 @@ std::string codeLineOf(const RunChoice& choice) {
 
 PrintRun printRunOf(const RunChoice& choice, RunParts parts) {
   PrintRun run;
-  if (choice.category != nullptr) run.title = runTitle(*choice.category);
+  if (choice.category != nullptr) {
+    run.title = runTitle(*choice.category);
+    run.subject = runSubject(*choice.category);
+  }
   run.parts = parts;
   run.keyGuesses = choice.keyGuesses;
   run.codeLine = codeLineOf(choice);

@@ -9,6 +9,7 @@
 // the code (run_code.h) and to the history; the front ends only read it.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "printing/app_state.h"
@@ -24,7 +25,7 @@ struct RunChoice {
   const Category* category = nullptr;
   Grid grid{kRowRange.fallback, kColumnRange.fallback};
   std::int32_t sheets = kSheetRange.fallback;
-  SheetOptions options;
+  SheetOptions options{};
   bool key = false;
   bool keyGuesses = false;  // the key shows the guesses to strike out
   // The listed paper the run is laid out for; none for a trace page of no
@@ -34,9 +35,22 @@ struct RunChoice {
   // The run's code stands at the foot of every sheet and key page (a code
   // does not carry this: a run read from a code prints it).
   bool codeOnPages = false;
+  // How the set is drawn (problem_table.h): a run printed before keeps the
+  // draw it had, a new run takes the newest.
+  SetDraw draw = kNewestDraw;
 
   friend bool operator==(const RunChoice& a, const RunChoice& b);
 };
+
+// The draw of a run whose code, record or address was made before they
+// named their draw: every slot drawn afresh, as all sets were then.
+inline constexpr SetDraw kUnnamedDraw = SetDraw::EachSlotAfresh;
+
+// The draw's version as a code's format, a history record and the page's
+// address write it: 1 each slot afresh, 2 without repeats.
+constexpr std::uint64_t drawVersion(SetDraw draw) { return static_cast<std::uint64_t>(draw); }
+// The draw of a version; none for a number that no draw has.
+std::optional<SetDraw> drawOfVersion(std::uint64_t version);
 
 // Whether the category's key shows the guesses when nobody said: the 仮商
 // drills' do. False for no category.
@@ -48,7 +62,8 @@ RunParts wholeRun(const RunChoice& choice);
 // Puts into state the run of choice as a fresh program would start it:
 // choice's grid and number of sheets, no picture shown yet, a source seeded
 // with choice.seed (which stays the state's source, for the pictures), and
-// the category's set drawn from it. Without a category the set is left to
+// the category's set drawn from it as choice.draw says. Without a category
+// the set is left to
 // the caller. State's source is replaced: a caller that keeps its own takes
 // it out first.
 void startRun(AppState& state, const RunChoice& choice);

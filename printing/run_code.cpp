@@ -12,7 +12,7 @@ namespace {
 
 // Bit budget. A code is 13 symbols of 31 (31^13 > 2^64, so any 64-bit number
 // fits) and one check symbol. The 64 bits, from the lowest:
-//   format version   3   (1 today; 0 and 2..7 are refused)
+//   format version   3   (1 and 2, the draw of the set; 0 and 3..7 are refused)
 //   category         7   index into kCodedCategories (128 ids)
 //   rows - 1         4   1..12
 //   columns - 1      4   1..15
@@ -42,7 +42,12 @@ constexpr Field kSeed{37, 27};
 static_assert(kSeed.shift + kSeed.bits == 64);
 static_assert(kRunCodeSeeds == std::uint64_t{1} << kSeed.bits);
 
-constexpr std::uint64_t kFormat = 1;
+// The format is the version of the set's draw (run_choice.h): a code of
+// format 1 draws each slot afresh, as every code did before the draw without
+// repeats.
+constexpr std::uint64_t kFirstFormat = drawVersion(kUnnamedDraw);
+constexpr std::uint64_t kLatestFormat = drawVersion(kNewestDraw);
+static_assert(kFirstFormat == 1 && kLatestFormat == 2);
 
 // The categories as codes name them. Frozen: an index, once given out, keeps
 // its category; a new category is appended, never inserted (a test checks
@@ -88,7 +93,7 @@ std::optional<std::size_t> categoryIndex(const Category& category) {
 
 std::uint64_t packed(const RunChoice& s) {
   const auto paper = static_cast<std::uint64_t>(s.paper - kPapers.data());
-  return put(kFormat, kVersion) | put(*categoryIndex(*s.category), kCategory) |
+  return put(drawVersion(s.draw), kVersion) | put(*categoryIndex(*s.category), kCategory) |
          put(static_cast<std::uint64_t>(s.grid.rows - 1), kRows) |
          put(static_cast<std::uint64_t>(s.grid.columns - 1), kColumns) |
          put(static_cast<std::uint64_t>(s.sheets - 1), kSheets) | put(s.options.name, kName) |
@@ -101,11 +106,14 @@ bool inRange(std::int32_t v, const CountRange& range) { return v >= range.minimu
 
 // The run of a code's 64 bits, or why they are none.
 RunCodeReading unpacked(std::uint64_t bits) {
-  if (field(bits, kVersion) != kFormat) {
-    return "it was made by another version of hissan (code format " + std::to_string(field(bits, kVersion)) +
-           "; this one reads format " + std::to_string(kFormat) + ")";
+  const std::uint64_t format = field(bits, kVersion);
+  const std::optional<SetDraw> draw = drawOfVersion(format);
+  if (!draw) {
+    return "it was made by another version of hissan (code format " + std::to_string(format) +
+           "; this one reads formats " + std::to_string(kFirstFormat) + " to " + std::to_string(kLatestFormat) + ")";
   }
   RunChoice s;
+  s.draw = *draw;
   const std::uint64_t category = field(bits, kCategory);
   if (category < kCodedCategories.size()) s.category = findCategory(kCodedCategories[category]);
   if (s.category == nullptr) return "it names a category this version of hissan does not have";

@@ -4,11 +4,12 @@
 // A press written as a short code a teacher can copy from a sheet or type
 // in, e.g. "HB6A-DU2F-X879-8Q": everything needed to draw the same run
 // again on any computer (the category, the grid, the number of sheets, the
-// sheet's options, the key, the paper and the seed).
+// sheet's options, the key, the paper, the seed and how the set is drawn).
 //
 // Codes printed once must read the same way for ever: the category is coded
 // through a frozen list of ids (run_code.cpp) that only grows at its end,
-// and a change to how a seed makes its set starts a new format version.
+// and a change to how a seed makes its set starts a new format version:
+// format 1 draws each slot afresh, format 2 without repeats.
 
 #include <cstddef>
 #include <cstdint>

@@ -116,14 +116,20 @@ SheetMetrics computeSheetMetrics(AppState& state, std::int32_t pageWidth, std::i
   checkPage(pageWidth, pageHeight);
   state.rowsPerSheet = kRowRange.clamp(state.rowsPerSheet);
   state.columnsPerSheet = kColumnRange.clamp(state.columnsPerSheet);
+  return computeSheetMetrics(state.problems, {state.rowsPerSheet, state.columnsPerSheet}, pageWidth, pageHeight,
+                             answerStrip);
+}
 
+SheetMetrics computeSheetMetrics(const ProblemState& problems, Grid grid, std::int32_t pageWidth,
+                                 std::int32_t pageHeight, bool answerStrip) {
+  checkPage(pageWidth, pageHeight);
   SheetMetrics m;
   m.pageWidth = pageWidth;
   m.pageHeight = pageHeight;
-  m.rows = state.rowsPerSheet;
-  m.columns = state.columnsPerSheet;
+  m.rows = kRowRange.clamp(grid.rows);
+  m.columns = kColumnRange.clamp(grid.columns);
   m.margin = pageHeight / 30;
-  scanProblems(state.problems, m);
+  scanProblems(problems, m);
   m.answerShrink = m.rows > 6 ? m.rows - 6 : 0;
   m.rowPitch = fitRowPitch(m, startingRowPitch(pageHeight, m.margin, m.rows, answerStrip), answerStrip);
 

@@ -70,6 +70,10 @@ std::int32_t usableProblemCount(const ProblemState& problems);
 // side outside 1..kMaxPageSide.
 SheetMetrics computeSheetMetrics(AppState& state, std::int32_t pageWidth, std::int32_t pageHeight,
                                  bool answerStrip);
+// The same for a set and a grid of one's own (clamped to the grid of grid.h),
+// e.g. to know the size another grid would give the same set.
+SheetMetrics computeSheetMetrics(const ProblemState& problems, Grid grid, std::int32_t pageWidth,
+                                 std::int32_t pageHeight, bool answerStrip);
 
 // Top-left corner of the cell of column c, row r (both from 1).
 PixelPoint cellOrigin(const SheetMetrics& metrics, std::int32_t column, std::int32_t row);

@@ -27,6 +27,12 @@ inline std::string runTitle(const Category& category) {
   return runTitle(category.caption.empty() ? category.id : category.caption);
 }
 
+// What a run of a category prints, in the words its key's headings use: the
+// caption, or the description where there is none.
+inline std::string runSubject(const Category& category) {
+  return std::string(category.caption.empty() ? category.description : category.caption);
+}
+
 // The quotient, and when the remainder is not 0, "･･･" and the remainder:
 // "13･･･4" for 95 / 7, "12" for 96 / 8.
 std::string answerText(const DivisionProblem& problem);

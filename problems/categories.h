@@ -20,7 +20,10 @@ struct Category {
   std::string_view caption;        // e.g. "Ⅲ÷Ⅱ"; empty for the picture buttons
   std::string_view generatorName;  // e.g. "Button19Click"
   Generator generate;
-  std::string_view description;    // one line a teacher understands, e.g. "3けた÷2けた"
+  // One line a teacher understands, worded from the category's rules: the
+  // digit counts of dividend and divisor, "まで" where shorter numbers come
+  // too ("3けたまで÷2けたまで"), the quotient's where it is fixed.
+  std::string_view description;
   std::string_view tooltip;        // a fuller Japanese line for the button's tooltip
 
   bool hasButton() const { return !button.empty(); }

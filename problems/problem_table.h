@@ -26,6 +26,18 @@ struct DivisionProblem {
 
 inline constexpr std::int32_t kProblemSlots = 900;
 
+// How a generator draws its set. A run's code, its history record and the
+// page's address name the draw, so that a set printed once is drawn the same
+// way for ever; new runs take the newest.
+enum class SetDraw : std::uint8_t {
+  // Every slot drawn afresh: only neighbours are kept apart (by the
+  // category's key), so a problem may come back on the same sheet.
+  EachSlotAfresh = 1,
+  // No problem comes back until the category's problems have all been shown.
+  NoRepeats = 2,
+};
+inline constexpr SetDraw kNewestDraw = SetDraw::NoRepeats;
+
 // The table and its count together with the random source that fills them.
 // Slot numbers, not offsets, are used everywhere: slot(1) is the first problem.
 struct ProblemState {
@@ -35,6 +47,7 @@ struct ProblemState {
   std::array<DivisionProblem, kProblemSlots> ProblemTable{};
   std::int32_t problemCount = 0;
   std::unique_ptr<RandomSource> random;
+  SetDraw draw = kNewestDraw;  // how the next generator run draws
 
   DivisionProblem& slot(std::int32_t k) { return ProblemTable.at(static_cast<std::size_t>(k - 1)); }
   const DivisionProblem& slot(std::int32_t k) const {

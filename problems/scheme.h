@@ -126,7 +126,11 @@ enum class Finish : std::uint8_t { InOrder, Shuffled };
 inline constexpr std::int32_t kSetSize = 300;
 
 // Reseeds, sets problemCount to the blocks' total, fills the blocks in order
-// with one previous key for the whole run, then shuffles if asked.
+// with one previous key for the whole run, then shuffles if asked. Drawn as
+// state.draw says: each slot afresh, or without repeats (a candidate the set
+// has shown is refused, and a block whose problems are fewer than its slots
+// starts over once it has shown them all; where one key holds most of what
+// a block has left, neighbours may share it).
 void runScheme(ProblemState& state, std::span<const Block> blocks, Finish finish);
 
 inline void runSingle(ProblemState& state, const Block& block) {

@@ -27,6 +27,9 @@ namespace {
 
 // The first line of every history file; a later format changes the number.
 constexpr std::string_view kHeader = "hissan-history\t1";
+// The fields of a record drawn each slot afresh, as every record was before
+// the draw without repeats; one more, the draw's version, for the others.
+// So the older program still reads the records it wrote.
 constexpr std::size_t kFields = 12;
 
 std::string escaped(std::string_view text) {
@@ -149,6 +152,7 @@ RunRecord recordOf(const RunChoice& choice, std::int64_t time) {
   r.keyGuesses = choice.keyGuesses;
   r.paper = choice.paper != nullptr ? std::string(choice.paper->name) : std::string();
   r.codeOnPages = choice.codeOnPages;
+  r.draw = choice.draw;
   return r;
 }
 
@@ -164,7 +168,8 @@ std::optional<RunChoice> choiceOf(const RunRecord& r) {
                    .keyGuesses = r.keyGuesses,
                    .paper = paper != nullptr ? paper : &kPapers[kDefaultPaper],
                    .seed = r.seed,
-                   .codeOnPages = r.codeOnPages};
+                   .codeOnPages = r.codeOnPages,
+                   .draw = r.draw};
 }
 
 std::optional<std::string> codeOf(const RunRecord& r) {
@@ -195,13 +200,21 @@ std::string historyLine(const RunRecord& r) {
   field(r.paper.empty() ? "-" : r.paper);
   field(std::string(1, bit(r.codeOnPages)));
   field(escaped(r.problemsFile));
+  if (r.draw != kUnnamedDraw) field(std::to_string(drawVersion(r.draw)));
   return line;
 }
 
 std::optional<RunRecord> parseHistoryLine(std::string_view line) {
   const std::vector<std::string_view> f = fieldsOf(line);
-  if (f.size() != kFields) return std::nullopt;
+  if (f.size() != kFields && f.size() != kFields + 1) return std::nullopt;
   RunRecord r;
+  r.draw = kUnnamedDraw;
+  if (f.size() > kFields) {
+    const auto version = number<std::uint64_t>(f[kFields], 0, std::numeric_limits<std::uint64_t>::max());
+    const std::optional<SetDraw> draw = version ? drawOfVersion(*version) : std::nullopt;
+    if (!draw) return std::nullopt;
+    r.draw = *draw;
+  }
   const auto time = number<std::int64_t>(f[0], 0, std::numeric_limits<std::int64_t>::max());
   const auto seed = number<std::uint64_t>(f[2], 0, std::numeric_limits<std::uint64_t>::max());
   const auto sheets = number<std::int32_t>(f[3], kSheetRange.minimum, kSheetRange.maximum);

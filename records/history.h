@@ -8,7 +8,9 @@
 //
 // One file, $XDG_STATE_HOME/hissan/history (~/.local/state/hissan/history by
 // default), readable by its user only: a header line, then a record a line,
-// oldest first, its fields separated by tabs. Every change rewrites it whole
+// oldest first, its fields separated by tabs; a run drawn without repeats
+// has one field more, the draw's version, and a record without it draws its
+// set each slot afresh, as every run did before. Every change rewrites it whole
 // through CheckedFile under a lock on a file beside it, so two programs
 // recording at once both land, and a crash or a full disk leaves the old
 // file as it was. A line this version cannot read is skipped, never fatal.
@@ -41,6 +43,7 @@ struct RunRecord {
   bool keyGuesses = false;
   std::string paper;         // a name of kPapers; empty when the run's paper was none of them
   bool codeOnPages = false;  // the sheets carried their code
+  SetDraw draw = kNewestDraw;  // a line without it: kUnnamedDraw (run_choice.h)
 
   friend bool operator==(const RunRecord& a, const RunRecord& b);
 };

@@ -32,7 +32,7 @@ struct PrintFailure {
   };
   Kind kind = Kind::JobRefused;
   std::string subject;  // the printer or the file
-  std::string detail;   // what the printing or file system said, may be empty
+  std::string detail{};  // what the printing or file system said, may be empty
   // The printers there are, when no printer of the name (or no default) is.
   std::vector<std::string> knownPrinters = {};
   // For a run that stopped part-way: sheets that reached the printer, of

@@ -113,9 +113,9 @@ void SvgPrinter::moveTo(std::int32_t x, std::int32_t y) {
 // the dots run on round a corner and joins are round, as on the desktop.
 void SvgPrinter::lineTo(std::int32_t x, std::int32_t y) {
   if (path_.empty() || pathX_ != x_ || pathY_ != y_) {
-    path_ += "M" + std::to_string(x_) + " " + std::to_string(y_);
+    path_.append("M").append(std::to_string(x_)).append(" ").append(std::to_string(y_));
   }
-  path_ += "L" + std::to_string(x) + " " + std::to_string(y);
+  path_.append("L").append(std::to_string(x)).append(" ").append(std::to_string(y));
   x_ = pathX_ = x;
   y_ = pathY_ = y;
 }

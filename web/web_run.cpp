@@ -14,6 +14,10 @@
 namespace hissan::web {
 namespace {
 
+// The address's key for the set's draw (run_choice.h). An address that names
+// a seed but no draw was written before addresses named it.
+constexpr std::string_view kDrawKey = "draw";
+
 // "%2F" and "+" as the browser writes them into an address.
 std::string percentDecoded(std::string_view s) {
   std::string out;
@@ -82,6 +86,19 @@ void readCode(Settings& s, std::string_view text, std::vector<std::string>& prob
   s.guessesGiven = true;
 }
 
+void readDraw(RunChoice& c, std::string_view value, std::vector<std::string>& problems) {
+  const auto version = wholeNumber(value);
+  if (const auto draw = version ? drawOfVersion(*version) : std::nullopt) {
+    c.draw = *draw;
+    return;
+  }
+  problems.push_back("draw は " + std::to_string(drawVersion(kUnnamedDraw)) + " か " +
+                     std::to_string(drawVersion(kNewestDraw)) + " で指定してください。「" + std::string(value) +
+                     "」は使えないので、同じ問題がくり返し出ない " + std::to_string(drawVersion(kNewestDraw)) +
+                     " にしました。");
+  c.draw = kNewestDraw;
+}
+
 void readPair(Settings& s, std::string_view key, std::string_view value, std::vector<std::string>& problems) {
   RunChoice& c = s.choice;
   if (key == "category") {
@@ -117,6 +134,8 @@ void readPair(Settings& s, std::string_view key, std::string_view value, std::ve
     readFlag(value, key, c.codeOnPages, problems);
   } else if (key == "code") {
     readCode(s, value, problems);
+  } else if (key == kDrawKey) {
+    readDraw(c, value, problems);
   } else if (key == addressKey(RunOption::Paper)) {
     const Paper* p = findPaper(value);
     if (p != nullptr) c.paper = p;
@@ -128,6 +147,7 @@ void readPair(Settings& s, std::string_view key, std::string_view value, std::ve
 
 Settings readFragment(std::string_view fragment, std::vector<std::string>& problems) {
   Settings s;
+  bool drawNamed = false;  // by "draw", or by a code, which carries its draw
   if (fragment.starts_with('#')) fragment.remove_prefix(1);
   while (!fragment.empty()) {
     const auto amp = fragment.find('&');
@@ -138,8 +158,10 @@ Settings readFragment(std::string_view fragment, std::vector<std::string>& probl
     const std::string key = percentDecoded(pair.substr(0, eq));
     const std::string value = eq == std::string_view::npos ? std::string{} : percentDecoded(pair.substr(eq + 1));
     readPair(s, key, value, problems);
+    drawNamed = drawNamed || key == kDrawKey || key == "code";
   }
   if (!s.guessesGiven) s.choice.keyGuesses = defaultKeyGuesses(s.choice.category);
+  if (s.seeded && !drawNamed) s.choice.draw = kUnnamedDraw;
   return s;
 }
 
@@ -152,7 +174,10 @@ std::string writeFragment(const Settings& settings) {
   };
   const auto bit = [](bool b) { return std::string(b ? "1" : "0"); };
   if (s.category != nullptr) add("category", std::string(s.category->id));
-  if (settings.seeded) add(addressKey(RunOption::Seed), std::to_string(s.seed));
+  if (settings.seeded) {
+    add(addressKey(RunOption::Seed), std::to_string(s.seed));
+    add(kDrawKey, std::to_string(drawVersion(s.draw)));
+  }
   add(addressKey(RunOption::Sheets), std::to_string(s.sheets));
   add(addressKey(RunOption::Rows), std::to_string(s.grid.rows));
   add(addressKey(RunOption::Columns), std::to_string(s.grid.columns));

@@ -33,11 +33,13 @@ struct Settings {
   bool guessesGiven = false;
 };
 
-// The settings a fragment ("category=3/2&seed=7&rows=4", with or without
-// its "#") asks for. A key with a bad value keeps its default and adds one
-// Japanese line to `problems`; unknown keys are ignored. "code=2244-…" asks
-// for the run a code stands for, with its code line on (as the command
-// line's --again); keys after it change that run.
+// The settings a fragment ("category=3/2&seed=7&draw=2&rows=4", with or
+// without its "#") asks for. A key with a bad value keeps its default and
+// adds one Japanese line to `problems`; unknown keys are ignored. "code=2244-…"
+// asks for the run a code stands for, with its code line on (as the command
+// line's --again); keys after it change that run. An address that names a
+// seed but no draw was written before sets were drawn without repeats: its
+// set is drawn each slot afresh, as it was then.
 Settings readFragment(std::string_view fragment, std::vector<std::string>& problems);
 
 // The fragment that reproduces the settings, every key written.

@@ -31,7 +31,7 @@
 #include <vector>
 
 #include "records/history.h"
-#include "output/print_target.h"
+#include "output/print_dialogs.h"
 #include "window/notifier.h"
 #include "window/presses.h"
 #include "window/run_dialogs.h"

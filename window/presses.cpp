@@ -7,7 +7,7 @@
 #include <ctime>
 #include <optional>
 
-#include "output/target_run.h"
+#include "targets/target_run.h"
 #include "panel/run_words.h"
 #include "window/frozen_sheets.h"
 #include "window/window_failure.h"
@@ -65,7 +65,7 @@ Presses::Presses(QWidget* parent, AppState& state, PrintTarget& target, PrintDia
 void Presses::warn(const QString& text) { notifier_.warn(parent_, parent_->windowTitle(), text); }
 
 void Presses::tellNotice() {
-  const QString notice = target_.takeNotice();
+  const QString notice = QString::fromStdString(target_.takeNotice());
   if (!notice.isEmpty()) notifier_.inform(parent_, parent_->windowTitle(), notice);
 }
 

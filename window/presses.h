@@ -12,7 +12,7 @@
 #include <memory>
 #include <vector>
 
-#include "output/print_target.h"
+#include "output/print_dialogs.h"
 #include "printing/app_state.h"
 #include "printing/run_choice.h"
 #include "records/history.h"

@@ -52,6 +52,20 @@ check "--sheets-only: the sheets' calls" cmp -s <(head -n $((key_line - 1)) "$sc
 run print --again "$code" --key-only --trace "$scratch/key.jsonl"
 check "--key-only: the key's calls" cmp -s <(tail -n +"$key_line" "$scratch/whole.jsonl") "$scratch/key.jsonl"
 check "--key-only: one document" test "$(grep -c '"op":"begin"' "$scratch/key.jsonl")" -eq 1
+# A code printed before sets were drawn without repeats (format 1) still
+# draws its old set, repeats and all; a record of the history written then
+# (no draw field) likewise: the first sheet of 3-3q-end00, 3 x 2, seed 7.
+old_sheet=$'301÷3＝100あまり1\n902÷3＝300あまり2\n801÷2＝400あまり1\n601÷3＝200あまり1\n600÷6＝100\n800÷2＝400'
+labels() { grep -o '"text":"[0-9]*÷[^"]*"' "$1" | sed 's/^"text":"//; s/"$//' | head -6; }
+"$hissan" print --again 2222-36RN-3V6N-KA --key-only --trace "$scratch/old.jsonl" 2>/dev/null
+check "a code of format 1 draws its old set" test "$(labels "$scratch/old.jsonl")" = "$old_sheet"
+cp "$history_file" "$scratch/history.kept"
+printf 'hissan-history\t1\n1800000000\t3-3q-end00\t7\t7\t3\t2\t0111\t0\t0\tB5\t1\t\n' >"$history_file"
+"$hissan" print --again 1 --key-only --trace "$scratch/oldrecord.jsonl" 2>/dev/null
+check "so does a record written then" test "$(labels "$scratch/oldrecord.jsonl")" = "$old_sheet"
+check "which shows that code" test "$(code_of 1)" = 2222-36RN-3V6N-KA
+cp "$scratch/history.kept" "$history_file"
+
 # A run printed without its key gets it later: the key of its very sets.
 "$hissan" print 4/2 --sheets 2 --seed 7 --pdf "$scratch/nokey.pdf" 2>/dev/null
 "$hissan" print 4/2 --sheets 2 --seed 7 --key --trace "$scratch/withkey.jsonl" --page "$a4" 2>/dev/null

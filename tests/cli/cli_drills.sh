@@ -24,12 +24,16 @@ run generate 2/2-k2 --seed 4
 check "2/2-k2: no problem twice in a set" test "$(awk -F, 'NR > 1 { print $2 "," $3 }' "$scratch/out" |
   sort | uniq -d | wc -l)" -eq 0
 
-# A drill's jobs and key go by its description; the 29 keep their captions.
+# A drill's jobs and key go by its description; the 29 keep their captions,
+# and in the key's heading the picture buttons their descriptions.
 "$hissan" print 3/2-2q-k2 --seed 3 --key --trace "$scratch/t.jsonl" --page 4800x6800
 check "a drill's job goes by its description" grep -q '"title":"hissan 3けた÷2けた、商が2けた、仮商の修正2回以上 1/1"' "$scratch/t.jsonl"
-check "so does its key's heading" grep -q '"text":"解答　hissan 3けた÷2けた、商が2けた、仮商の修正2回以上 1/1"' "$scratch/t.jsonl"
+check "so does its key's heading" grep -q '"text":"解答　（3けた÷2けた、商が2けた、仮商の修正2回以上）　1/1"' "$scratch/t.jsonl"
 "$hissan" print 3/2 --seed 3 --key --trace "$scratch/t.jsonl" --page 4800x6800
-check "a button's category keeps its caption" grep -q '"text":"解答　hissan Ⅲ÷Ⅱ 1/1"' "$scratch/t.jsonl"
+check "a button's category keeps its caption" grep -q '"text":"解答　（Ⅲ÷Ⅱ）　1/1"' "$scratch/t.jsonl"
+"$hissan" print 2-end0 --seed 3 --key --trace "$scratch/t.jsonl" --page 4800x6800
+check "a picture button's key is headed by its description" \
+  grep -q '"text":"解答　（2けた÷1けた、商が2けた、一の位に0がたつ）　1/1"' "$scratch/t.jsonl"
 
 run print 3/2-2q-k1 --sheets 2 --seed 3 --pdf "$scratch/drill.pdf"
 check "a drill prints" test "$status" -eq 0 -a "$(pdf_pages "$scratch/drill.pdf")" -eq 2

@@ -26,7 +26,7 @@ key_pages=$(($(grep -c '^{"op":"newPage"}$' "$scratch/key-only.jsonl") + 1))
   awk -F, 'NR > 1 && NR <= 41 { printf "%s÷%s＝%s%s\n", $3, $2, $4, ($5 != 0 ? "あまり" $5 : "") }' >"$scratch/expected"
 grep -o '"text":"[0-9]*÷[^"]*"' "$scratch/key-only.jsonl" | sed 's/^"text":"//; s/"$//' >"$scratch/labels"
 check "the labels are the sheets' 40 problems in order" cmp -s "$scratch/expected" "$scratch/labels"
-check "a heading per page" test "$(grep -c '"text":"解答　hissan Ⅲ÷Ⅱ [12]/2' "$scratch/key-only.jsonl")" -eq "$key_pages"
+check "a heading per page" test "$(grep -c '"text":"解答　（Ⅲ÷Ⅱ）　[12]/2' "$scratch/key-only.jsonl")" -eq "$key_pages"
 
 # The PDF: the sheets, then the key's pages, in one file.
 run "${args[@]}" --key --pdf "$scratch/key.pdf"

@@ -3,4 +3,4 @@
 // Must not compile with the include path of the records library: the Qt
 // rooms above it are not on it.
 #include "records/history.h"
-#include "output/print_target.h"
+#include "targets/print_target.h"

@@ -39,6 +39,7 @@ void run(std::ostream& out, const Category& category, std::uint64_t seed) {
   state.sheetCount = 2;
   PrintRun print;
   print.title = runTitle(category);
+  print.subject = runSubject(category);
   print.parts.key = true;
   print.keyGuesses = keyShowsGuesses(category);
   TracePrinter printer(out, 4760, 6779);

@@ -34,9 +34,9 @@ class CountingTarget final : public DialogPrintTarget {
   }
   void preview(QWidget*, const QString&, const PreviewDraw&) override { ++calls_.previews; }
   bool answerKey() const override { return true; }
-  QString takeNotice() override {
+  std::string takeNotice() override {
     ++calls_.notices;
-    return QStringLiteral("noted");
+    return "noted";
   }
 
  private:
@@ -82,7 +82,7 @@ void TestDeferredTarget::madeOnFirstNeedAndOnlyOnce() {
     if (c == u'f') target.finishRun(true);
     if (c == u's') QVERIFY(target.setup(nullptr));
     if (c == u'v') target.preview(nullptr, QString(), [](Printer&, bool) {});
-    if (c == u'n') QCOMPARE(target.takeNotice(), target.made() ? QStringLiteral("noted") : QString());
+    if (c == u'n') QCOMPARE(target.takeNotice(), target.made() ? std::string("noted") : std::string());
     if (c == u'k') QCOMPARE(target.answerKey(), target.made());
   }
   QCOMPARE(seen.made, made);

@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The hissan developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The answer key on the Qt side: the 解答 tab of the print dialog, the
-// resolution the key's 3 mm come from, and the real width of its texts
-// against the estimate the layout sizes them by.
+// resolution the key's 3 mm come from, the real width of its texts against
+// the estimate the layout sizes them by, and the ink of its smallest guesses.
 
 #include <QApplication>
 #include <QCheckBox>
@@ -28,6 +28,7 @@ class TestKeyOutput : public QObject {
  private slots:
   void initTestCase() { installFontSubstitutions(); }
   void textsFitTheirEstimate();
+  void guessesHaveTwoMillimetresOfInk();
   void dialogTabChoosesTheKey();
   void printerReportsItsResolution();
 };
@@ -38,7 +39,8 @@ void TestKeyOutput::textsFitTheirEstimate() {
   TForm2 store;
   QtSurface surface(store);
   const char* texts[] = {"9999999÷9999＝9999999あまり9998", "803÷4＝200あまり3", "96÷8＝12",
-                         "解答　hissan Ⅲ÷Ⅱ 12/1000　1〜6行目", "解答　hissan 3けた÷2けた、商が2けた、仮商の修正2回以上 1/1"};
+                         "解答　（Ⅲ÷Ⅱ）　12/1000　1〜6行目", "解答　（3けた÷2けた、商が2けた、仮商の修正2回以上）　1/1",
+                         "解答　（1けたでわる混合（2けた÷1けた・3けた÷1けた））　1000/1000　1〜6行目"};
   for (const std::int32_t height : {12, 40, 113, 300}) {
     const QFontMetricsF metrics(surface.fontFor(kKeyFont, height));
     for (const char* text : texts) {
@@ -47,6 +49,23 @@ void TestKeyOutput::textsFitTheirEstimate() {
                qPrintable(QStringLiteral("%1 at %2: %3 > %4").arg(QString::fromUtf8(text)).arg(height).arg(width).arg(
                    estimatedTextWidth(text, height))));
     }
+  }
+}
+
+// The struck-out guesses stand in the key's font at keySmallestGuess at
+// least: every digit of the face it maps to must then be 2 mm tall in ink,
+// and no wider than the half of the font's height the layout gives a guess.
+void TestKeyOutput::guessesHaveTwoMillimetresOfInk() {
+  TForm2 store;
+  QtSurface surface(store);
+  const std::int32_t height = keySmallestGuess(kPrintResolution);
+  const QFontMetricsF metrics(surface.fontFor(kKeyFont, height));
+  const qreal twoMillimetres = 2.0 * kPrintResolution / 25.4;
+  for (char digit = '1'; digit <= '9'; ++digit) {
+    const QRectF ink = metrics.tightBoundingRect(QString(QChar(digit)));
+    QVERIFY2(ink.height() >= twoMillimetres,
+             qPrintable(QStringLiteral("%1: %2 px of ink, 2 mm is %3").arg(digit).arg(ink.height()).arg(twoMillimetres)));
+    QVERIFY(metrics.horizontalAdvance(QChar(digit)) <= estimatedTextWidth("9", height));
   }
 }
 

@@ -198,25 +198,25 @@ void TestPrintPreview::noPdfIsReplacedAfterTheFirstPress() {
   QtPrintTarget target(store_, destination);
   press(target);
   QCOMPARE(pagesOf(destination.pdfPath), 3);
-  QCOMPARE(target.takeNotice(), QString());
+  QCOMPARE(QString::fromStdString(target.takeNotice()), QString());
   const QByteArray first = contentOf(destination.pdfPath);
 
   press(target);
   const QString second = dir.filePath(QStringLiteral("sheets-2.pdf"));
   QCOMPARE(pagesOf(second), 3);
-  QVERIFY(target.takeNotice().contains(QStringLiteral("「%1」").arg(second)));
-  QCOMPARE(target.takeNotice(), QString());  // told once
+  QVERIFY(QString::fromStdString(target.takeNotice()).contains(QStringLiteral("「%1」").arg(second)));
+  QCOMPARE(QString::fromStdString(target.takeNotice()), QString());  // told once
 
   writeFile(dir.filePath(QStringLiteral("sheets-3.pdf")), "someone else's");
   press(target);
   QCOMPARE(pagesOf(dir.filePath(QStringLiteral("sheets-4.pdf"))), 3);
   QCOMPARE(contentOf(dir.filePath(QStringLiteral("sheets-3.pdf"))), QByteArray("someone else's"));
-  QVERIFY(target.takeNotice().contains(QStringLiteral("sheets-4.pdf")));
+  QVERIFY(QString::fromStdString(target.takeNotice()).contains(QStringLiteral("sheets-4.pdf")));
 
   preview(target, [](Printer& printer, bool key) { drawThreeSheets(printer, key); },
           [](QPrintPreviewDialog& dialog) { dialog.findChild<QPrintPreviewWidget*>()->print(); });
   QCOMPARE(pagesOf(dir.filePath(QStringLiteral("sheets-5.pdf"))), 3);
-  QVERIFY(target.takeNotice().contains(QStringLiteral("sheets-5.pdf")));
+  QVERIFY(QString::fromStdString(target.takeNotice()).contains(QStringLiteral("sheets-5.pdf")));
   QCOMPARE(contentOf(destination.pdfPath), first);
   QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 5);  // nothing else left behind
 }

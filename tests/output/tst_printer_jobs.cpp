@@ -15,10 +15,10 @@
 
 #include "output/Unit2.h"
 #include "output/fonts.h"
-#include "output/printer_jobs.h"
+#include "targets/printer_jobs.h"
 #include "records/print_failure.h"
 #include "output/qt_printer.h"
-#include "output/target_run.h"
+#include "targets/target_run.h"
 #include "printing/digit_drawing.h"
 #include "problems/categories.h"
 #include "problems/random_source.h"

@@ -15,7 +15,7 @@
 
 #include "output/Unit2.h"
 #include "output/fonts.h"
-#include "output/printer_jobs.h"
+#include "targets/printer_jobs.h"
 #include "output/qt_printer.h"
 #include "output/qt_surface.h"
 

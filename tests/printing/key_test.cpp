@@ -9,6 +9,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
+#include <cstdlib>
 #include <map>
 #include <set>
 
@@ -47,6 +49,7 @@ struct Cell {
   std::vector<PixelRect> digits;   // handwritten digit pictures
   std::vector<PixelPoint> moves;   // where each line starts
   std::vector<PixelPoint> points;  // every point a line touches
+  std::vector<std::pair<PixelPoint, PixelPoint>> lines;  // each line drawn, from and to
   std::vector<DrawCall> guesses;   // texts in the key's font after the label
   std::int32_t guessHeight = 0;
 };
@@ -71,15 +74,17 @@ std::vector<Page> pagesOf(const std::vector<DrawCall>& document) {
     if (c.op == DrawOp::Text && page.heading.empty()) {
       page.heading = c.text;
     } else if (c.op == DrawOp::Text && c.text.find("＝") != std::string::npos) {
-      page.cells.push_back({c, {}, {}, {}, {}, 0});
+      page.cells.push_back({c, {}, {}, {}, {}, {}, 0});
     } else if (!page.cells.empty() && c.op == DrawOp::Text && font.text == kKeyFont) {
       page.cells.back().guesses.push_back(c);
       page.cells.back().guessHeight = font.size;
     } else if (!page.cells.empty() && c.op == DrawOp::Picture && isDigitPicture(c.picture)) {
       page.cells.back().digits.push_back(c.rect);
     } else if (!page.cells.empty() && (c.op == DrawOp::MoveTo || c.op == DrawOp::LineTo)) {
-      page.cells.back().points.push_back({c.x, c.y});
-      if (c.op == DrawOp::MoveTo) page.cells.back().moves.push_back({c.x, c.y});
+      Cell& cell = page.cells.back();
+      if (c.op == DrawOp::LineTo && !cell.points.empty()) cell.lines.push_back({cell.points.back(), {c.x, c.y}});
+      cell.points.push_back({c.x, c.y});
+      if (c.op == DrawOp::MoveTo) cell.moves.push_back({c.x, c.y});
     }
   }
   return pages;
@@ -216,7 +221,7 @@ TEST(AnswerKey, WorkingsStandInTheirColumnsInsideTheirCells) {
     const std::vector<Page> pages = pagesOf(run.keyDocument());
     // Sheet 2's pages come after sheet 1's; their headings tell them apart.
     std::vector<Page> first, second;
-    for (const Page& p : pages) (p.heading.find(" 1/2") != std::string::npos ? first : second).push_back(p);
+    for (const Page& p : pages) (p.heading.find("　1/2") != std::string::npos ? first : second).push_back(p);
     ASSERT_EQ(first.size() + second.size(), pages.size());
     checkKeyPages(first, shapes(), g.rows, g.columns, 1);
     checkKeyPages(second, shapes(), g.rows, g.columns, g.rows * g.columns + 1);
@@ -240,7 +245,7 @@ TEST(AnswerKey, IsOneMoreDocumentAfterUnchangedSheets) {
   EXPECT_EQ(key.front(), DrawCall::begin("hissan 解答"));
   EXPECT_EQ(key.back(), DrawCall::end());
   EXPECT_EQ(headings(pagesOf(key)),
-            (std::vector<std::string>{"解答　hissan 1/3", "解答　hissan 2/3", "解答　hissan 3/3"}));
+            (std::vector<std::string>{"解答　1/3", "解答　2/3", "解答　3/3"}));
 }
 
 TEST(AnswerKey, EndsWhereTheRunIsStopped) {
@@ -257,7 +262,7 @@ TEST(AnswerKey, EndsWhereTheRunIsStopped) {
   run.afterKeySheet = [](std::int32_t sheet, std::int32_t) { return sheet < 2; };
   Button1Click(*cut.state, cut.printer, kPlain, run);
   EXPECT_EQ(headings(pagesOf(cut.keyDocument())),
-            (std::vector<std::string>{"解答　hissan 1/3", "解答　hissan 2/3"}));
+            (std::vector<std::string>{"解答　1/3", "解答　2/3"}));
   EXPECT_EQ(cut.keyDocument().back(), DrawCall::end());
 }
 
@@ -343,6 +348,31 @@ TEST(AnswerKey, SplitsByRowsOnlyBelowThreeMillimetres) {
   EXPECT_EQ(keyShape(12, 15, divide(1234567, 1234), 2400).pages, 1u);
 }
 
+// The height of the first digit picture of a document.
+std::int32_t firstDigitHeight(const std::vector<DrawCall>& document) {
+  for (const DrawCall& c : document) {
+    if (c.op == DrawOp::Picture && isDigitPicture(c.picture)) return c.rect.bottom - c.rect.top;
+  }
+  return 0;
+}
+
+// A 10 x 8 key of three-digit problems takes two pages: its digits grow
+// into the room they give, past the sheet's, up to a 4 x 5 sheet's, and
+// every working still fits its cell.
+TEST(AnswerKey, SpreadKeyGrowsIntoItsPagesUpToAFourByFiveSheet) {
+  const std::vector<DivisionProblem> set = {divide(987, 4), divide(952, 17), divide(618, 3), divide(745, 26)};
+  KeyRunOf dense(1, 10, 8, set);
+  dense.print(kPlain, true);
+  KeyRunOf roomy(1, 4, 5, set);
+  roomy.print(kPlain, false);
+  const std::vector<Page> pages = pagesOf(dense.keyDocument());
+  ASSERT_EQ(pages.size(), 2u);
+  const std::int32_t key = firstDigitHeight(dense.keyDocument());
+  EXPECT_GT(key, firstDigitHeight(dense.printer.documents().front()) * 5 / 4) << "the sheet's digits";
+  EXPECT_LE(key, firstDigitHeight(roomy.printer.documents().front())) << "a 4 x 5 sheet's digits";
+  checkKeyPages(pages, set, 10, 8, 1);
+}
+
 // A split key keeps every column and takes the rows in bands, in order.
 TEST(AnswerKey, SplitPagesTakeTheRowsInBands) {
   KeyRunOf run(1, 12, 8, {divide(9999999, 2), divide(1234567, 7)});
@@ -354,7 +384,7 @@ TEST(AnswerKey, SplitPagesTakeTheRowsInBands) {
   std::size_t row = 1;
   for (const Page& page : pages) {
     const std::size_t last = std::min<std::size_t>(12, row + band - 1);
-    EXPECT_EQ(page.heading, "解答　hissan 1/1　" + std::to_string(row) + "〜" + std::to_string(last) + "行目");
+    EXPECT_EQ(page.heading, "解答　1/1　" + std::to_string(row) + "〜" + std::to_string(last) + "行目");
     EXPECT_EQ(page.cells.size(), 8 * (last - row + 1));
     row = last + 1;
   }
@@ -371,11 +401,29 @@ Page guessedPage(const std::vector<DivisionProblem>& set, bool guesses) {
   return pagesOf(run.keyDocument()).front();
 }
 
+// Whether two guess boxes (text at x, y; width w, height h) keep a gap of at
+// least `gap` between them, across or down.
+bool apart(const DrawCall& a, const DrawCall& b, std::int32_t w, std::int32_t h, std::int32_t gap) {
+  return b.x >= a.x + w + gap || a.x >= b.x + w + gap || b.y >= a.y + h + gap || a.y >= b.y + h + gap;
+}
+
+// The lines that cross a guess's box from one side of it to the other: a
+// diagonal at least half the box wide and half its height tall, both ends
+// inside the box.
+std::int32_t strokesThrough(const Cell& cell, const DrawCall& g, std::int32_t w, std::int32_t h) {
+  const auto inside = [&](PixelPoint p) { return p.x >= g.x && p.x <= g.x + w && p.y >= g.y && p.y <= g.y + h; };
+  return static_cast<std::int32_t>(std::count_if(cell.lines.begin(), cell.lines.end(), [&](const auto& line) {
+    const auto& [from, to] = line;
+    return inside(from) && inside(to) && std::abs(to.x - from.x) * 2 >= w && std::abs(to.y - from.y) * 2 >= h;
+  }));
+}
+
 // Checks the struck-out guesses of one cell against the guessing rule
 // (guesses.h): over every quotient digit t, t - 1, ..., q + 1 in that order,
-// each within that digit's picture and above it, at least 2.5 mm tall; side
-// by side or stacked with the first farthest from the digit, no two text
-// boxes overlapping, each struck once.
+// each within that digit's picture and above it, at least 4.2 mm tall (2 mm
+// of ink: tests/output) unless the digit is narrower; side by side or
+// stacked with the first farthest from the digit, every two boxes a tenth
+// of the font apart at least, each struck through once by a diagonal.
 void checkGuesses(const Cell& cell, const DivisionProblem& p, std::int32_t resolution) {
   SCOPED_TRACE(cell.label.text);
   const std::int32_t top = std::min_element(cell.digits.begin(), cell.digits.end(), [](auto& a, auto& b) {
@@ -394,7 +442,9 @@ void checkGuesses(const Cell& cell, const DivisionProblem& p, std::int32_t resol
   }
   if (p.divisor < 10 || p.divisor > 99) expected.assign(quotient.size(), "");  // no guessing
   ASSERT_EQ(quotient.size(), expected.size());
-  if (!cell.guesses.empty()) EXPECT_GE(cell.guessHeight, keySmallestGuess(resolution));
+  // As tall as keySmallestGuess, unless wider then than the digit under it.
+  const std::int32_t digitWidth = quotient.front().right - quotient.front().left;
+  if (!cell.guesses.empty()) { EXPECT_GE(cell.guessHeight, std::min(keySmallestGuess(resolution), 2 * digitWidth)); }
   // A digit of the key's font is at most half as wide as high (checked on
   // the real faces in tests/output).
   const std::int32_t h = cell.guessHeight;
@@ -408,16 +458,16 @@ void checkGuesses(const Cell& cell, const DivisionProblem& p, std::int32_t resol
     drawn[static_cast<std::size_t>(over - quotient.begin())] += g.text;
     EXPECT_LE(g.y + h, top) << "guess " << g.text << " stands above the quotient";
     if (k + 1 < cell.guesses.size()) {
-      const DrawCall& next = cell.guesses[k + 1];
       // Within a digit: the next one further right in the same row, or in a
       // row nearer the digit; the next digit's start further right.
-      EXPECT_TRUE((next.y == g.y && next.x >= g.x + width) || next.y >= g.y + h || next.x >= g.x + width)
-          << "guesses " << g.text << " and " << next.text << " overlap";
+      const DrawCall& next = cell.guesses[k + 1];
+      EXPECT_TRUE(next.y > g.y || next.x > g.x) << "guesses " << g.text << " and " << next.text << " out of order";
     }
-    const auto struck = std::count_if(cell.moves.begin(), cell.moves.end(), [&](const PixelPoint& m) {
-      return m.y > g.y && m.y < g.y + h && m.x >= g.x && m.x < g.x + width;
-    });
-    EXPECT_EQ(struck, 1) << "guess " << g.text;
+    for (std::size_t j = k + 1; j < cell.guesses.size(); ++j) {
+      EXPECT_TRUE(apart(g, cell.guesses[j], width, h, h / 10))
+          << "guesses " << g.text << " and " << cell.guesses[j].text << " touch";
+    }
+    EXPECT_EQ(strokesThrough(cell, g, width, h), 1) << "guess " << g.text << " struck diagonally once";
   }
   EXPECT_EQ(drawn, expected);
 }
@@ -453,7 +503,7 @@ TEST(AnswerKey, GuessesStandStruckOutAboveTheirDigits) {
 TEST(AnswerKey, DrillKeysPutEveryGuessOverItsDigit) {
   for (const Category& category : categories()) {
     if (!keyShowsGuesses(category)) continue;
-    for (const auto [rows, columns] : {std::pair{4, 5}, std::pair{12, 15}}) {
+    for (const auto& [rows, columns] : {std::pair{4, 5}, std::pair{12, 15}}) {
       SCOPED_TRACE(std::string(category.id) + " " + std::to_string(rows) + "x" + std::to_string(columns));
       KeyRunOf run(1, rows, columns, {});
       run.state = std::make_unique<AppState>(makeSeededRandomSource(3));
@@ -475,6 +525,25 @@ TEST(AnswerKey, DrillKeysPutEveryGuessOverItsDigit) {
       }
       EXPECT_EQ(slot, rows * columns + 1);
     }
+  }
+}
+
+// Every category's key is headed in the words of a workbook: 解答, what the
+// run prints in parentheses (a caption, else the description; never an id),
+// the sheet's number.
+TEST(AnswerKey, HeadingsNameEveryCategoryInJapanese) {
+  for (const Category& category : categories()) {
+    KeyRunOf run(2, 1, 1, shapes());
+    PrintRun r;
+    r.title = runTitle(category);
+    r.subject = runSubject(category);
+    r.parts.key = true;
+    Button1Click(*run.state, run.printer, kPlain, r);
+    const std::string named(category.caption.empty() ? category.description : category.caption);
+    EXPECT_EQ(headings(pagesOf(run.keyDocument())),
+              (std::vector<std::string>{"解答　（" + named + "）　1/2", "解答　（" + named + "）　2/2"}));
+    const auto latin = [](char ch) { return std::isalpha(static_cast<unsigned char>(ch)) != 0; };
+    EXPECT_EQ(std::count_if(named.begin(), named.end(), latin), 0) << category.id << " is named in Latin letters";
   }
 }
 

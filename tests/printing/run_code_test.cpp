@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <set>
+#include <utility>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -16,9 +18,11 @@ constexpr std::string_view kAlphabet = "23456789ABCDEFGHJKMNPQRSTUVWXYZ";
 
 const Paper* paper(std::string_view name) { return findPaper(name); }
 
+// Drawn each slot afresh unless told otherwise: the runs of the codes of the
+// first format.
 RunChoice choice(std::string_view category, Grid grid, std::int32_t sheets, SheetOptions options, bool key, bool guesses,
-             std::string_view paperName, std::uint64_t seed) {
-  return {findCategory(category), grid, sheets, options, key, guesses, paper(paperName), seed};
+             std::string_view paperName, std::uint64_t seed, SetDraw draw = SetDraw::EachSlotAfresh) {
+  return {findCategory(category), grid, sheets, options, key, guesses, paper(paperName), seed, false, draw};
 }
 
 RunChoice read(std::string_view code) {
@@ -56,14 +60,15 @@ std::string codeOfBits(std::uint64_t bits) {
 constexpr std::uint64_t kPlainBits =
     1 | (24ULL << 3) | (3ULL << 10) | (4ULL << 14) | (1ULL << 28) | (1ULL << 30) | (1ULL << 31);
 
+struct Golden {
+  const char* code;
+  RunChoice choice;
+};
+
 // Codes printed by this format must read the same in every later version
 // of the program: these were written down once and are never to change.
 TEST(RunCode, GoldenCodes) {
   const SheetOptions all{true, true, true, true};
-  struct Golden {
-    const char* code;
-    RunChoice choice;
-  };
   const Golden golden[] = {
       {"2222-225X-WREG-ST", choice("3/2", {4, 5}, 1, {true, false, true, true}, false, false, "A4", 0)},
       {"SF29-7JD5-UFRU-T5", choice("mix", {12, 15}, 1000, {false, true, false, false}, true, true, "Letter", 134217727)},
@@ -80,6 +85,51 @@ TEST(RunCode, GoldenCodes) {
     EXPECT_TRUE(read(g.code) == g.choice) << g.code;
   }
   EXPECT_EQ(codeOfBits(kPlainBits), "2222225XWREGST");
+}
+
+// The codes of format 2, whose sets are drawn without repeats, likewise.
+TEST(RunCode, GoldenCodesOfTheSecondFormat) {
+  constexpr SetDraw kNoRepeats = SetDraw::NoRepeats;
+  const Golden golden[] = {
+      {"2222-225X-WREG-TE", choice("3/2", {4, 5}, 1, {true, false, true, true}, false, false, "A4", 0, kNoRepeats)},
+      {"2222-2HAY-PTN7-XT", choice("2-end0", {4, 5}, 2, {true, true, true, true}, true, false, "A4", 3, kNoRepeats)},
+      {"2222-8V9F-QP6F-XG", choice("3/2-2q-k9", {8, 4}, 10, {true, false, false, true}, true, true, "A3", 42, kNoRepeats)},
+  };
+  for (const Golden& g : golden) {
+    EXPECT_EQ(runCode(g.choice), g.code);
+    EXPECT_TRUE(read(g.code) == g.choice) << g.code;
+  }
+  EXPECT_EQ(codeOfBits((kPlainBits & ~std::uint64_t{7}) | 2), "2222225XWREGTE");  // the format alone differs
+}
+
+// A code of the first format still draws the set it was printed with, each
+// slot afresh: the first sheet of "2222-36RN-3V6N-KA" (3-3q-end00, 3 x 2,
+// seed 7), as the program drew it then, repeats and all. The same run in
+// the second format shows none of its 60 problems twice before all are shown.
+TEST(RunCode, CodesOfTheFirstFormatDrawTheirOldSets) {
+  const RunChoice old = read("2222-36RN-3V6N-KA");
+  ASSERT_EQ(old.draw, SetDraw::EachSlotAfresh);
+  const auto setOf = [](const RunChoice& run) {
+    ProblemState state(makeSeededRandomSource(run.seed));
+    state.draw = run.draw;
+    run.category->generate(state);
+    return std::vector<DivisionProblem>(state.ProblemTable.begin(), state.ProblemTable.begin() + state.problemCount);
+  };
+  const std::vector<DivisionProblem> oldSet = setOf(old);
+  const std::vector<DivisionProblem> firstSheet = {
+      {3, 301, 100, 1}, {3, 902, 300, 2}, {2, 801, 400, 1}, {3, 601, 200, 1}, {6, 600, 100, 0}, {2, 800, 400, 0}};
+  EXPECT_EQ(std::vector(oldSet.begin(), oldSet.begin() + 6), firstSheet);
+  const auto distinct = [](const std::vector<DivisionProblem>& set) {
+    std::set<std::pair<std::int32_t, std::int32_t>> seen;
+    for (std::size_t i = 0; i < 60; ++i) seen.insert({set[i].divisor, set[i].dividend});
+    return seen.size();
+  };
+  EXPECT_LT(distinct(oldSet), 60u);
+  RunChoice now = old;
+  now.draw = SetDraw::NoRepeats;
+  const RunChoice reread = read(runCode(now));
+  EXPECT_EQ(reread.draw, SetDraw::NoRepeats);
+  EXPECT_EQ(distinct(setOf(reread)), 60u);
 }
 
 TEST(RunCode, RoundTripsEveryCategory) {
@@ -109,9 +159,12 @@ TEST(RunCode, RoundTripsLimitsOptionsAndPapers) {
       choices.push_back(choice("4/1", {2, 2}, 3, {}, true, false, p.name, seed));
     }
   }
-  for (const RunChoice& s : choices) {
-    const std::string code = runCode(s);
-    EXPECT_TRUE(read(code) == s) << code;
+  for (RunChoice s : choices) {
+    for (const SetDraw draw : {SetDraw::EachSlotAfresh, SetDraw::NoRepeats}) {
+      s.draw = draw;
+      const std::string code = runCode(s);
+      EXPECT_TRUE(read(code) == s) << code;
+    }
   }
 }
 
@@ -212,7 +265,7 @@ TEST(RunCode, RefusesFieldsOutOfRange) {
     const char* reason;
   };
   const Case cases[] = {
-      {(kPlainBits & ~version) | 2, "another version"},
+      {(kPlainBits & ~version) | 3, "another version"},
       {kPlainBits & ~version, "another version"},
       {kPlainBits | category, "category"},
       {(kPlainBits & ~rows) | (12ULL << 10), "out of range"},

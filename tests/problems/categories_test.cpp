@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <regex>
 #include <set>
 #include <string>
 #include <vector>
@@ -81,6 +83,73 @@ TEST(Categories, EverySetIsWhatItsButtonSays) {
   }
 }
 
+// What a description says of the sizes: "3けたまで÷2けたまで" (at most,
+// and shorter ones come too), "2けた÷1けた" (exactly), "商が1けた".
+struct SizeClaim {
+  std::int32_t digits = 0;
+  bool orFewer = false;
+  bool holds(std::int32_t v) const { return orFewer ? digitsOf(v) <= digits : digitsOf(v) == digits; }
+};
+struct SizesSaid {
+  SizeClaim dividend, divisor;
+};
+
+std::vector<SizesSaid> sizesSaid(const std::string& description) {
+  static const std::regex kSizes("([1-7])けた(まで)?÷([1-7])けた(まで)?");
+  std::vector<SizesSaid> said;
+  for (std::sregex_iterator m(description.begin(), description.end(), kSizes), end; m != end; ++m) {
+    said.push_back({{std::stoi((*m)[1]), (*m)[2].matched}, {std::stoi((*m)[3]), (*m)[4].matched}});
+  }
+  return said;
+}
+
+std::optional<SizeClaim> quotientSaid(const std::string& description) {
+  static const std::regex kQuotient("商が([1-7])けた");
+  std::smatch m;
+  if (!std::regex_search(description, m, kQuotient)) return std::nullopt;
+  return SizeClaim{std::stoi(m[1]), false};
+}
+
+// Every problem of three seeded sets has the sizes of one of the
+// alternatives the description names, every alternative occurs at its full
+// sizes, and where it says "まで" shorter numbers occur too (else it should
+// not say so).
+void expectSizesSaid(const Category& c) {
+  const std::string description(c.description);
+  SCOPED_TRACE(description);
+  const std::vector<SizesSaid> said = sizesSaid(description);
+  ASSERT_FALSE(said.empty()) << c.id << ": no sizes said";
+  const std::optional<SizeClaim> quotient = quotientSaid(description);
+  std::vector<bool> full(said.size()), shorterDividend(said.size()), shorterDivisor(said.size());
+  for (std::uint64_t seed = 1; seed <= 3; ++seed) {
+    ProblemState state(makeSeededRandomSource(seed));
+    c.generate(state);
+    for (std::int32_t k = 1; k <= state.problemCount; ++k) {
+      const DivisionProblem& p = state.slot(k);
+      if (quotient) { ASSERT_TRUE(quotient->holds(p.quotient)) << p.dividend << " / " << p.divisor; }
+      bool fits = false;
+      for (std::size_t i = 0; i < said.size(); ++i) {
+        if (!said[i].dividend.holds(p.dividend) || !said[i].divisor.holds(p.divisor)) continue;
+        fits = true;
+        full[i] = full[i] ||
+                  (digitsOf(p.dividend) == said[i].dividend.digits && digitsOf(p.divisor) == said[i].divisor.digits);
+        shorterDividend[i] = shorterDividend[i] || digitsOf(p.dividend) < said[i].dividend.digits;
+        shorterDivisor[i] = shorterDivisor[i] || digitsOf(p.divisor) < said[i].divisor.digits;
+      }
+      ASSERT_TRUE(fits) << p.dividend << " / " << p.divisor << " fits none of the sizes said";
+    }
+  }
+  for (std::size_t i = 0; i < said.size(); ++i) {
+    EXPECT_TRUE(full[i]) << "alternative " << i << " never at its full sizes";
+    EXPECT_EQ(shorterDividend[i], said[i].dividend.orFewer) << "alternative " << i << ": shorter dividends";
+    EXPECT_EQ(shorterDivisor[i], said[i].divisor.orFewer) << "alternative " << i << ": shorter divisors";
+  }
+}
+
+TEST(Categories, DescriptionsSayTheSizesTheSetsHave) {
+  for (const Category& c : categories()) expectSizesSaid(c);
+}
+
 TEST(Categories, CaptionButtonIdsReadAsDividendSlashDivisor) {
   const std::pair<std::string_view, std::string_view> idOf[] = {
       {"＊÷Ⅰ", "*/1"}, {"Ⅳ÷Ⅰ", "4/1"}, {"Ⅲ÷Ⅱ", "3/2"}, {"Ⅱ÷Ⅱ", "2/2"}, {"Ⅵ÷Ⅳ", "6/4"}, {"＊÷＊", "*/*"}};
@@ -122,7 +191,7 @@ TEST(Categories, DrillsAreVariantsOfTheirButtons) {
     variants += variantsOf(c).size();
     // The 仮商 drills, named for their guesses ("-k0" .. "-k9"), and no other.
     EXPECT_EQ(keyShowsGuesses(c), c.id.find("-k") != std::string_view::npos) << c.id;
-    if (!c.hasButton()) EXPECT_TRUE(variantsOf(c).empty()) << c.id;
+    if (!c.hasButton()) { EXPECT_TRUE(variantsOf(c).empty()) << c.id; }
   }
   EXPECT_EQ(variants, 11u) << "every drill under one button";
   EXPECT_TRUE(ids(*findCategory("3/3")).empty()) << "3/3 is no prefix of 3/2-...";

@@ -3,7 +3,8 @@
 // The order of the draws, checked with a scripted source: which n each draw
 // asks for, what a failed test draws again, and what the slots receive. Each
 // script ends with the generator asking for one draw more than it holds, so
-// the log also shows where the next attempt starts.
+// the log also shows where the next attempt starts. The sets are drawn each
+// slot afresh; the draw without repeats refuses more on top of this.
 
 #include <gtest/gtest.h>
 
@@ -110,6 +111,7 @@ class DrawOrder : public ::testing::TestWithParam<ScriptCase> {};
 TEST_P(DrawOrder, FollowsTheScript) {
   const ScriptCase& c = GetParam();
   auto [state, source] = stateWith<ScriptedRandomSource>(c.script);
+  state.draw = SetDraw::EachSlotAfresh;
   EXPECT_THROW(c.generate(state), ScriptEnd);
 
   std::vector<std::int32_t> expectedCalls{kSeedCall};

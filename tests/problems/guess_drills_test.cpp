@@ -169,14 +169,14 @@ TEST(GuessDrills, DivisorsTheRuleRulesOut) {
     SCOPED_TRACE(drill.id);
     const std::set<std::int32_t> possible = possibleDivisors(drill);
     const std::string kind = drill.kind;
-    if (kind != "k0") EXPECT_FALSE(anyOf(possible, multipleOfTen));
+    if (kind != "k0") { EXPECT_FALSE(anyOf(possible, multipleOfTen)); }
     if (drill.dividendDigits == 3 && drill.quotientDigits == 1) {
       EXPECT_FALSE(possible.contains(10));
       EXPECT_EQ(anyOf(possible, belowTwenty), kind == "k9");
     }
-    if (drill.dividendDigits == 2 && kind != "k0") EXPECT_FALSE(anyOf(possible, fromFifty));
-    if (drill.quotientDigits == 2 && kind != "k0") EXPECT_FALSE(anyOf(possible, fromNinetyOne));
-    if (drill.quotientDigits == 2 && kind == "k9") EXPECT_FALSE(anyOf(possible, fromFifty));
+    if (drill.dividendDigits == 2 && kind != "k0") { EXPECT_FALSE(anyOf(possible, fromFifty)); }
+    if (drill.quotientDigits == 2 && kind != "k0") { EXPECT_FALSE(anyOf(possible, fromNinetyOne)); }
+    if (drill.quotientDigits == 2 && kind == "k9") { EXPECT_FALSE(anyOf(possible, fromFifty)); }
   }
 }
 

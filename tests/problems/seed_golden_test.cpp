@@ -55,7 +55,8 @@ struct SeedSet {
   std::vector<DivisionProblem> firstThreeAndLast;  // divisor, dividend, quotient, remainder
 };
 
-// One category per kind of rule, the shuffled mixes among them.
+// One category per kind of rule, the shuffled mixes among them, drawn each
+// slot afresh: the sets of the codes of the first format.
 const std::vector<SeedSet> kSeedSets{
     {"mix", 1, 300, {{6, 380, 63, 2}, {2, 81, 40, 1}, {2, 917, 458, 1}, {8, 214, 26, 6}}},
     {"3-3q-mid0", 2, 300, {{3, 306, 102, 0}, {2, 803, 401, 1}, {2, 209, 104, 1}, {2, 408, 204, 0}}},
@@ -69,11 +70,28 @@ const std::vector<SeedSet> kSeedSets{
      {{43, 852, 19, 35}, {16, 602, 37, 10}, {44, 867, 19, 31}, {19, 515, 27, 2}}},
 };
 
-TEST(SeedGolden, SetOfASeed) {
-  for (const SeedSet& expected : kSeedSets) {
+// The same kinds drawn without repeats, and a category whose 60 problems
+// make the set start over four times.
+const std::vector<SeedSet> kNoRepeatSets{
+    {"mix", 1, 300, {{2, 41, 20, 1}, {8, 301, 37, 5}, {2, 75, 37, 1}, {4, 54, 13, 2}}},
+    {"3-3q-mid0", 2, 300, {{3, 306, 102, 0}, {4, 826, 206, 2}, {4, 436, 109, 0}, {2, 219, 109, 1}}},
+    {"facts", 3, 300, {{7, 55, 7, 6}, {8, 62, 7, 6}, {9, 50, 5, 5}, {4, 37, 9, 1}}},
+    {"*/1", 4, 300, {{8, 95, 11, 7}, {4, 7716, 1929, 0}, {5, 292216, 58443, 1}, {8, 1148, 143, 4}}},
+    {"*/*", 5, 220, {{71, 942190, 13270, 20}, {4265, 182213, 42, 3083}, {5325, 50528, 9, 2603}, {905, 90565, 100, 65}}},
+    {"2/2", 6, 300, {{30, 86, 2, 26}, {17, 57, 3, 6}, {22, 72, 3, 6}, {38, 41, 1, 3}}},
+    {"5/3", 7, 300, {{270, 7656, 28, 96}, {181, 30963, 171, 12}, {593, 37661, 63, 302}, {398, 66300, 166, 232}}},
+    {"2-end0", 8, 300, {{8, 82, 10, 2}, {5, 54, 10, 4}, {2, 60, 30, 0}, {8, 81, 10, 1}}},
+    // The drills draw alike either way.
+    {"3/2-2q-k9", 18446744073709551615ULL, 300,
+     {{43, 852, 19, 35}, {16, 602, 37, 10}, {44, 867, 19, 31}, {19, 515, 27, 2}}},
+};
+
+void expectSets(const std::vector<SeedSet>& sets, SetDraw draw) {
+  for (const SeedSet& expected : sets) {
     const Category* category = findCategory(expected.category);
     ASSERT_NE(category, nullptr) << expected.category;
     ProblemState state(makeSeededRandomSource(expected.seed));
+    state.draw = draw;
     category->generate(state);
     ASSERT_EQ(state.problemCount, expected.count) << expected.category;
     std::vector<std::string> got;
@@ -82,6 +100,11 @@ TEST(SeedGolden, SetOfASeed) {
     for (const DivisionProblem& p : expected.firstThreeAndLast) want.push_back(testing::describe(p));
     EXPECT_EQ(got, want) << expected.category << " seed " << expected.seed;
   }
+}
+
+TEST(SeedGolden, SetOfASeed) {
+  expectSets(kSeedSets, SetDraw::EachSlotAfresh);
+  expectSets(kNoRepeatSets, SetDraw::NoRepeats);
 }
 
 }  // namespace

@@ -3,7 +3,8 @@
 // Consequences of the category rules that a teacher would notice on a sheet:
 // which divisors never occur, which problems are the only ones possible for
 // divisor 9, which quotients never start with 9. Each fact is checked on
-// every slot of five seeded sets, and what it says is possible must turn up.
+// every slot of five seeded sets drawn each slot afresh (as the codes of the
+// first format draw them), and what it says is possible must turn up.
 
 #include <gtest/gtest.h>
 
@@ -115,6 +116,7 @@ TEST_P(SetFacts, HoldEverywhereAndWhatIsPossibleOccurs) {
   std::vector<bool> seen(f.occurs.size(), false);
   for (std::uint64_t seed = 100; seed < 105; ++seed) {
     ProblemState state(makeSeededRandomSource(seed));
+    state.draw = SetDraw::EachSlotAfresh;
     f.generate(state);
     for (std::int32_t i = 1; i <= state.problemCount; ++i) {
       const DivisionProblem& prev = i == 1 ? kSentinel : state.slot(i - 1);

@@ -105,6 +105,28 @@ TEST(HistoryLine, RefusesWhatItCannotRead) {
   for (const std::string& line : damaged) EXPECT_FALSE(parseHistoryLine(line)) << line;
 }
 
+// A record written before sets were drawn without repeats has twelve
+// fields: its run draws each slot afresh, as it did, and it is written back
+// as it was. A run drawn without repeats has its draw in one field more,
+// and takes it to its choice and its code.
+TEST(HistoryLine, ARecordWithoutItsDrawIsOfTheFirstDraw) {
+  const std::string before = "1800000005\t3/2\t5\t30\t4\t5\t1011\t1\t0\tB5\t0\t";
+  const std::optional<RunRecord> old = parseHistoryLine(before);
+  ASSERT_TRUE(old);
+  EXPECT_EQ(old->draw, SetDraw::EachSlotAfresh);
+  EXPECT_EQ(old->seed, 5u);
+  EXPECT_EQ(historyLine(*old), before);
+  EXPECT_EQ(choiceOf(*old)->draw, SetDraw::EachSlotAfresh);
+  EXPECT_EQ(std::get<RunChoice>(readRunCode(*codeOf(*old))).draw, SetDraw::EachSlotAfresh);
+
+  const RunRecord now = press(5);
+  ASSERT_EQ(now.draw, SetDraw::NoRepeats);
+  EXPECT_EQ(historyLine(now), before + "\t2");
+  EXPECT_EQ(choiceOf(now)->draw, SetDraw::NoRepeats);
+  EXPECT_EQ(std::get<RunChoice>(readRunCode(*codeOf(now))).draw, SetDraw::NoRepeats);
+  for (const char* draw : {"0", "3", "", "x"}) EXPECT_FALSE(parseHistoryLine(before + "\t" + draw)) << draw;
+}
+
 TEST(HistoryRecord, ChoiceAndCodeOnlyForWhatCanBePrintedAgain) {
   const RunRecord r = press(12345678);
   const std::optional<RunChoice> choice = choiceOf(r);

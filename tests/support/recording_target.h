@@ -17,7 +17,7 @@
 #include <utility>
 #include <vector>
 
-#include "output/print_target.h"
+#include "output/print_dialogs.h"
 #include "support/recording.h"
 #include "support/window_doubles.h"
 
@@ -34,7 +34,7 @@ class RecordingTarget final : public DialogPrintTarget {
   int runs = 0, completed = 0, discarded = 0, setups = 0;
   bool key = false;   // what the set-up dialog's 解答 tab would say
   bool code = false;  // and its code option
-  QString notice;     // what the next good run or preview has to tell
+  std::string notice;  // what the next good run or preview has to tell
   // Called as each sheet reaches the real target.
   std::function<void(int sheet)> onReached;
   QString previewTitle;
@@ -74,9 +74,9 @@ class RecordingTarget final : public DialogPrintTarget {
   }
   bool answerKey() const override { return key; }
   bool codeOnPages() const override { return code; }
-  QString takeNotice() override {
+  std::string takeNotice() override {
     if (real_ != nullptr) return real_->takeNotice();
-    return std::exchange(notice, QString());
+    return std::exchange(notice, std::string());
   }
 
  private:

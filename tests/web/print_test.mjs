@@ -119,6 +119,8 @@ const images = (pdf) => execFileSync('pdfimages', ['-list', pdf]).toString().tri
 // The command line's --pdf for a fragment's settings, into `out`.
 function desktopPdf(fragment, out) {
   const v = Object.fromEntries(new URLSearchParams(fragment));
+  // --seed draws as every new run does; an older draw is reached by a code.
+  if (v.draw !== '2') throw new Error(`#${fragment}: the command line's --seed draws as draw=2`);
   const args = ['print', v.category, '--seed', v.seed];
   for (const key of ['sheets', 'rows', 'columns']) if (v[key]) args.push('--' + key, v[key]);
   for (const key of ['name', 'guides', 'illustration', 'answers', 'key', 'guesses']) {
@@ -144,9 +146,9 @@ function compare(what, printed, fragment, prefix) {
 // on A4, as both browsers print onto A4 unless the teacher chooses another
 // paper in the dialog; the sheets on B5 where the engine keeps the PDF's
 // own paper (chromium's Save as PDF).
-const KEYED = 'category=3/2&seed=11&sheets=2&key=1&guides=0&codeline=1';
+const KEYED = 'category=3/2&seed=11&draw=2&sheets=2&key=1&guides=0&codeline=1';
 const RUNS = [
-  { engine: 'chromium', opened: 'http', then: 'category=5/4&seed=3&sheets=1&rows=3&columns=2&answers=1&guides=0&paper=B5' },
+  { engine: 'chromium', opened: 'http', then: 'category=5/4&seed=3&draw=2&sheets=1&rows=3&columns=2&answers=1&guides=0&paper=B5' },
   { engine: 'chromium', opened: 'file', then: KEYED },
   { engine: 'firefox', opened: 'file', then: KEYED },
 ];

@@ -89,6 +89,8 @@ async function close(page) {
 // The command line's print for a fragment's settings.
 function desktopArgs(fragment) {
   const v = Object.fromEntries(new URLSearchParams(fragment));
+  // --seed draws as every new run does; an older draw is reached by a code.
+  if (v.draw !== '2') throw new Error(`#${fragment}: the command line's --seed draws as draw=2`);
   const args = ['print', v.category, '--seed', v.seed];
   for (const key of ['sheets', 'rows', 'columns']) if (v[key]) args.push('--' + key, v[key]);
   for (const key of ['name', 'guides', 'illustration', 'answers', 'key', 'guesses']) {
@@ -166,12 +168,13 @@ const menuItems = (page) => page.evaluate(() => [...document.querySelectorAll('#
 
 // ---- seeded addresses, made a step at a time, draw the desktop's drawing calls ----
 // The first opens the page, the others are typed into its address bar.
+// (draw=2: drawn without repeats, as the desktop draws a seed today)
 const TRACE_CASES = [
-  'category=3/2&seed=7&sheets=2&rows=4&columns=5',
-  'category=mix&seed=18446744073709551557&sheets=1&rows=3&columns=2&name=0&guides=0&illustration=0&answers=1&paper=B5',
-  'category=2-any&seed=42&sheets=2&rows=10&columns=5&answers=1&key=1&paper=Letter',
-  'category=3/2-2q-k1&seed=5&sheets=1&rows=6&columns=4&key=1&paper=A3',
-  'category=6/4&seed=9007199254740993&sheets=1&rows=12&columns=15&key=1&guesses=1&paper=B4',
+  'category=3/2&seed=7&draw=2&sheets=2&rows=4&columns=5',
+  'category=mix&seed=18446744073709551557&draw=2&sheets=1&rows=3&columns=2&name=0&guides=0&illustration=0&answers=1&paper=B5',
+  'category=2-any&seed=42&draw=2&sheets=2&rows=10&columns=5&answers=1&key=1&paper=Letter',
+  'category=3/2-2q-k1&seed=5&draw=2&sheets=1&rows=6&columns=4&key=1&paper=A3',
+  'category=6/4&seed=9007199254740993&draw=2&sheets=1&rows=12&columns=15&key=1&guesses=1&paper=B4',
 ];
 {
   const page = await open(TRACE_CASES[0]);
@@ -256,7 +259,7 @@ const TRACE_CASES = [
   const pressed = await bytesOf(page);
   check(pressed.equals(desktopPdf(fragment)) && pdfPages(pressed) === 3,
     'a press of 3 sheets prints the desktop\'s 3-page PDF of its set', fragment);
-  check(/category=2-any&seed=\d+&sheets=3&rows=3&columns=2.*&codeline=1$/.test(fragment), 'a press writes its set into the address', fragment);
+  check(/category=2-any&seed=\d+&draw=2&sheets=3&rows=3&columns=2.*&codeline=1$/.test(fragment), 'a press writes its set into the address', fragment);
   const trace = await page.evaluate(() => window.hissan.trace());
   check(trace === desktopTrace(fragment), 'the pressed set is the desktop\'s for its address');
   const code = await page.evaluate(() => { const c = document.getElementById('code'); return c.closest('[hidden]') ? '' : c.value; });
@@ -324,6 +327,20 @@ const TRACE_CASES = [
   await close(page);
 }
 
+// An address bookmarked before sets were drawn without repeats names no draw:
+// it draws the set of the code of the first format it printed.
+{
+  const page = await open('category=3-3q-end00&seed=7&sheets=7&rows=3&columns=2&name=0&answers=1&paper=B5&codeline=1');
+  const trace = await page.evaluate(() => window.hissan.trace());
+  check(trace.length > 0 && trace === traceOf(['print', '--again', '2222-36RN-3V6N-KA'], 'B5'),
+    'an address without its draw draws the set of its first-format code');
+  const out = path.join(work, `again-${engine}.pdf`);
+  execFileSync(hissan, ['print', '--again', '2222-36RN-3V6N-KA', '--pdf', out], { stdio: ['ignore', 'ignore', 'inherit'] });
+  const pdf = await bytesOf(page);
+  check(pdf.length > 0 && pdf.equals(fs.readFileSync(out)), 'its PDF is the desktop\'s of that code, byte for byte');
+  await close(page);
+}
+
 // ---- a mistyped code: a Japanese message; typed codes ----
 {
   const page = await open('code=2222-36RN-3V6N-KB');  // the check symbol mistyped
@@ -365,11 +382,11 @@ const TRACE_CASES = [
 // pages render as the desktop's, by the comparison that tells a digit moved
 // by one step (coarsely_apart, tests/support/queue_output.bash).
 const PDF_CASES = [
-  'category=3/2&seed=11&sheets=3&key=1&codeline=1',
-  'category=5/4&seed=3&sheets=1&rows=3&columns=2&answers=1&paper=B5',
-  'category=3/2-2q-k1&seed=5&sheets=2&rows=6&columns=4&key=1&guesses=1&paper=B4',
-  'category=mix&seed=8&sheets=2&name=0&illustration=0&answers=1&paper=A3',
-  'category=*/1&seed=9&sheets=2&rows=10&columns=8&key=1&guides=0&paper=Letter',
+  'category=3/2&seed=11&draw=2&sheets=3&key=1&codeline=1',
+  'category=5/4&seed=3&draw=2&sheets=1&rows=3&columns=2&answers=1&paper=B5',
+  'category=3/2-2q-k1&seed=5&draw=2&sheets=2&rows=6&columns=4&key=1&guesses=1&paper=B4',
+  'category=mix&seed=8&draw=2&sheets=2&name=0&illustration=0&answers=1&paper=A3',
+  'category=*/1&seed=9&draw=2&sheets=2&rows=10&columns=8&key=1&guides=0&paper=Letter',
 ];
 const DPI = 100;
 const COARSE_LIMIT = 20;  // pixels of a half-size page that may differ, as for the printers' pages
@@ -459,7 +476,7 @@ function movedDigit(trace, pages) {
 // in chromium and firefox.)
 const HANDED = { chromium: 'tab', firefox: 'frame', webkit: 'tab' };
 {
-  const page = await open('category=*/1&seed=9&sheets=2&key=1&codeline=1');
+  const page = await open('category=*/1&seed=9&draw=2&sheets=2&key=1&codeline=1');
   await page.click('#preview-save');
   const code = await page.evaluate(() => document.getElementById('code').value);
   const name = `hissan_＊÷1_${code}.pdf`;

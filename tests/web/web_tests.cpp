@@ -34,7 +34,7 @@ std::size_t count(const std::string& text, const std::string& what) {
 TEST(Fragment, ReadsEveryKeyAndWritesItBack) {
   std::vector<std::string> problems;
   const Settings s = readFragment(
-      "#category=3%2F2&seed=18446744073709551615&sheets=2&rows=6&columns=4&name=0&guides=0&illustration=0"
+      "#category=3%2F2&seed=18446744073709551615&draw=2&sheets=2&rows=6&columns=4&name=0&guides=0&illustration=0"
       "&answers=1&key=1&guesses=1&paper=B4&codeline=1",
       problems);
   EXPECT_TRUE(problems.empty());
@@ -43,6 +43,7 @@ TEST(Fragment, ReadsEveryKeyAndWritesItBack) {
   EXPECT_EQ(c.category->id, "3/2");
   EXPECT_TRUE(s.seeded);
   EXPECT_EQ(c.seed, std::uint64_t{18446744073709551615u});  // above 2^53, every digit kept
+  EXPECT_EQ(c.draw, SetDraw::NoRepeats);
   EXPECT_EQ(c.sheets, 2);
   EXPECT_EQ(c.grid.rows, 6);
   EXPECT_EQ(c.grid.columns, 4);
@@ -52,7 +53,7 @@ TEST(Fragment, ReadsEveryKeyAndWritesItBack) {
   EXPECT_TRUE(c.codeOnPages);
   const std::string written = writeFragment(s);
   EXPECT_EQ(written,
-            "category=3/2&seed=18446744073709551615&sheets=2&rows=6&columns=4&name=0&guides=0&illustration=0"
+            "category=3/2&seed=18446744073709551615&draw=2&sheets=2&rows=6&columns=4&name=0&guides=0&illustration=0"
             "&answers=1&key=1&guesses=1&paper=B4&codeline=1");
   std::vector<std::string> again;
   EXPECT_EQ(writeFragment(readFragment(written, again)), written);
@@ -74,6 +75,7 @@ TEST(Fragment, BadValuesAreToldAndKeepTheirDefaults) {
       {"paper=A9", "用紙「A9」"},
       {"code=2222-8V9F-QP6F-WW", "番号「2222-8V9F-QP6F-WW」は読めません"},  // its check symbol mistyped
       {"code=2222-8V9F-QP6F", "番号「"},
+      {"draw=3", "draw は 1 か 2"},
   };
   for (const auto& c : cases) {
     std::vector<std::string> problems;
@@ -91,7 +93,7 @@ TEST(Fragment, ACodeAsksForItsRun) {
   const Settings s = readFragment("code=2222-8v9f-qp6f-wv", problems);
   EXPECT_TRUE(problems.empty());
   EXPECT_EQ(writeFragment(s),
-            "category=3/2-2q-k9&seed=42&sheets=10&rows=8&columns=4&name=1&guides=0&illustration=1&answers=0"
+            "category=3/2-2q-k9&seed=42&draw=1&sheets=10&rows=8&columns=4&name=1&guides=0&illustration=1&answers=0"
             "&key=1&guesses=1&paper=A3&codeline=1");
   EXPECT_EQ(codeOf(s), "2222-8V9F-QP6F-WV");
   const Settings one = readFragment("code=2222-8V9F-QP6F-WV&sheets=1", problems);
@@ -102,6 +104,29 @@ TEST(Fragment, ACodeAsksForItsRun) {
   const Settings without = readFragment("code=2222-8V9F-QP6F-WV&sheets=1&codeline=0", problems);
   EXPECT_FALSE(without.choice.codeOnPages);
   EXPECT_EQ(traceOf(without).find(codeOf(without).value_or("?")), std::string::npos);
+  EXPECT_TRUE(problems.empty());
+}
+
+// An address names how its set is drawn. One written before sets were drawn
+// without repeats names a seed but no draw: its set is drawn each slot
+// afresh, the set its code of the first format draws; a press, which has no
+// seed yet, draws without repeats, and the address it writes says so.
+TEST(Fragment, AnAddressWithoutItsDrawIsOfTheFirstDraw) {
+  std::vector<std::string> problems;
+  const Settings old = readFragment("category=2-end0&seed=3&codeline=1", problems);
+  EXPECT_EQ(old.choice.draw, SetDraw::EachSlotAfresh);
+  const std::optional<std::string> code = codeOf(old);
+  ASSERT_TRUE(code);
+  EXPECT_EQ(std::get<RunChoice>(readRunCode(*code)).draw, SetDraw::EachSlotAfresh);
+  EXPECT_EQ(traceOf(old), traceOf(readFragment("code=" + *code, problems)));
+  const Settings now = readFragment("category=2-end0&seed=3&draw=2&codeline=1", problems);
+  EXPECT_NE(traceOf(now), traceOf(old)) << "2-end0 repeats a problem on the first sheet of seed 3 drawn afresh";
+  EXPECT_EQ(std::get<RunChoice>(readRunCode(codeOf(now).value_or(""))).draw, SetDraw::NoRepeats);
+  Settings press = readFragment("category=2-end0", problems);
+  EXPECT_EQ(press.choice.draw, SetDraw::NoRepeats);
+  press.choice.seed = 3;
+  press.seeded = true;
+  EXPECT_EQ(writeFragment(press).find("&seed=3&draw=2&"), std::string("category=2-end0").size());
   EXPECT_TRUE(problems.empty());
 }
 
@@ -268,7 +293,11 @@ TEST(PageRun, EveryCharacterItDrawsIsInTheSheetsFace) {
   for (char32_t c : texts.drawn) {
     if (face.glyphFor(c) == 0) missing += c;
   }
-  EXPECT_GT(texts.drawn.size(), 100u);
+  // The runs drew every kind of text: key headings, descriptions, answers,
+  // the code line.
+  for (char32_t c : std::u32string(U"解答（）けたまで0123456789-/")) {
+    EXPECT_TRUE(texts.drawn.contains(c)) << "U+" << std::hex << static_cast<std::uint32_t>(c) << " not drawn";
+  }
   EXPECT_TRUE(missing.empty()) << missing.size() << " characters, the first U+" << std::hex
                                << static_cast<std::uint32_t>(missing.empty() ? 0 : missing[0]);
 }

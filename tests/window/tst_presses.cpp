@@ -145,7 +145,7 @@ void TestPresses::aFailureBeforeTheRunIsToldAndNothingPrints() {
 
   target->preflightFailure.reset();
   const QString notice = QStringLiteral("PDFファイル「x-2.pdf」に保存しました。");
-  target->notice = notice;
+  target->notice = notice.toStdString();
   presses->print(choice, wholeRun(choice), true);
   QCOMPARE(notifier->notes, QStringList{notice});
 }
@@ -156,7 +156,7 @@ void TestPresses::aPreviewDrawsTheRunAsPrinted() {
   RunChoice choice = threeSheets();
   choice.key = false;
   presses->preview(choice);
-  QCOMPARE(target->previewTitle, QStringLiteral("プレビュー ― 3けた÷2けた（3枚）"));
+  QCOMPARE(target->previewTitle, QStringLiteral("プレビュー ― 3けたまで÷2けたまで（3枚）"));
   QCOMPARE(target->previewed.size(), std::size_t{2});
   AppState fresh = runState(choice);
   RecordingPrinter expected(4800, 6800);

@@ -52,6 +52,7 @@ std::string slotText(const Category& c) { return std::string(c.caption.empty() ?
 std::vector<DrawCall> commandLineRun(const RunRecord& r, bool sheets = true, bool key = false) {
   const Category& category = *findCategory(r.category);
   AppState fresh(makeSeededRandomSource(r.seed));
+  fresh.problems.draw = r.draw;
   category.generate(fresh.problems);
   fresh.rowsPerSheet = r.rows;
   fresh.columnsPerSheet = r.columns;
@@ -59,6 +60,7 @@ std::vector<DrawCall> commandLineRun(const RunRecord& r, bool sheets = true, boo
   RecordingPrinter recording(4800, 6800);
   PrintRun run;
   run.title = runTitle(category);
+  run.subject = runSubject(category);
   run.parts.key = key;
   run.keyGuesses = r.keyGuesses;
   if (r.codeOnPages) run.codeLine = codeLine(category, *codeOf(r));
@@ -542,7 +544,7 @@ void TestWindow::previewFromTheMenu() {
   QFETCH(bool, illustration);
   QFETCH(bool, key);
   target->key = key;
-  target->notice = QStringLiteral("PDFファイル「/tmp/hissan-2.pdf」に保存しました。");
+  target->notice = "PDFファイル「/tmp/hissan-2.pdf」に保存しました。";
   typeInto(sheets(), QStringLiteral("5"));
   get<QCheckBox>("CheckBox1")->setChecked(true);
   get<QCheckBox>("name")->setChecked(false);
@@ -612,7 +614,7 @@ void TestWindow::emptiedSheetsBoxPrintsOne() {
 // A press that went well tells what its target has to tell, once; a
 // failing press shows its failure alone.
 void TestWindow::noticeFollowsAGoodPress() {
-  target->notice = QStringLiteral("PDFファイル「/tmp/hissan-3.pdf」に保存しました。");
+  target->notice = "PDFファイル「/tmp/hissan-3.pdf」に保存しました。";
   target->recording.failAtCall(5, "queue refused the job");
   press("BitBtn21");
   QCOMPARE(notifier->messages.size(), 1);

@@ -7,7 +7,7 @@
 // the run wrote, or discarding what it can when a step failed. The
 // failure's "sheets sent" counts the documents the printing system took.
 
-#include "output/print_target.h"
+#include "targets/print_target.h"
 #include "printing/app_state.h"
 #include "printing/print_run.h"
 

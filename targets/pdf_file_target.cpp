@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The hissan developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "output/pdf_file_target.h"
+#include "targets/pdf_file_target.h"
 
 #include "pdf/zlib_deflate.h"
 

@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The hissan developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "output/target_run.h"
+#include "targets/target_run.h"
 
 namespace hissan {
 

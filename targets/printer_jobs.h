@@ -10,10 +10,18 @@
 #include <functional>
 #include <string>
 
-#include "output/print_target.h"
 #include "pdf/pdf_printer.h"
+#include "targets/cups_client.h"
+#include "targets/print_target.h"
 
 namespace hissan {
+
+// The page of a printer's default paper: whole points, and margins of at
+// least kLeastMarginPoints (what Qt's print dialog gives a printer that
+// declares none), so that a job is laid out as the window lays it out for
+// the same printer.
+inline constexpr double kLeastMarginPoints = 10;
+pdf::PageGeometry mediaGeometry(const PrinterMedia& media);
 
 class PrinterJobs {
  public:

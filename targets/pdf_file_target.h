@@ -9,7 +9,7 @@
 #include <string>
 
 #include "records/checked_file.h"
-#include "output/print_target.h"
+#include "targets/print_target.h"
 #include "pdf/pdf_printer.h"
 #include "pdf/system_faces.h"
 

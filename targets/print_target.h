@@ -1,26 +1,21 @@
 // SPDX-FileCopyrightText: 2026 The hissan developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// Where a press prints (the real printer or a PDF file in the program, a
-// trace file on the command line, a recording printer in tests), and apart
-// from it the dialogs that choose the printer and preview the sheets.
+// Where a press prints: a printer's jobs or a PDF file (the program, the
+// command line), a trace file (the command line), a recording printer in
+// tests. The window's dialogs that choose the printer and preview the
+// sheets are apart from it (output/print_dialogs.h).
 
-#include <QString>
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <string>
 
 #include "printing/paper.h"
 #include "records/print_failure.h"
 #include "printing/surface.h"
 
-class QWidget;
-
 namespace hissan {
-
-// Draws the sheets of a preview on a printer; with key, their worked answer
-// key after them.
-using PreviewDraw = std::function<void(Printer& printer, bool key)>;
 
 // Told of each sheet as it reaches where the run prints; returning false
 // stops the run before the next sheet goes.
@@ -60,28 +55,7 @@ class PrintTarget {
   // What the user should learn of the last run or preview that went well,
   // beyond its sheets (a PDF written under a new name, so as not to replace
   // an earlier one), once; empty when there is nothing to say.
-  virtual QString takeNotice() { return {}; }
+  virtual std::string takeNotice() { return {}; }
 };
-
-// The window's dialogs about printing, for the target they set up.
-class PrintDialogs {
- public:
-  virtual ~PrintDialogs() = default;
-  // The print set-up dialog; what the user confirms becomes the target of
-  // later runs. Returns false when the user cancelled.
-  virtual bool setup(QWidget* parent) = 0;
-  // Shows the sheets that draw puts on a printer in a print preview titled
-  // title, laid out for this target's printer and paper, and returns when
-  // it closes. The preview calls draw to show the sheets and again to print
-  // them when the user prints from it (one document, a page per sheet), so
-  // draw must give the same sheets every time. The key follows them as
-  // answerKey() says, or as the 解答 tab of the preview's own print dialog
-  // says once changed there. Throws PrintError when drawing or printing
-  // from the preview failed.
-  virtual void preview(QWidget* parent, const QString& title, const PreviewDraw& draw) = 0;
-};
-
-// A target that brings its own dialogs, as the program's does.
-class DialogPrintTarget : public PrintTarget, public PrintDialogs {};
 
 }  // namespace hissan

@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The hissan developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "output/cups_client.h"
+#include "targets/cups_client.h"
 
 #include <cups/cups.h>
 
