@@ -16,6 +16,7 @@
 
 #include "cli/cli_help.h"
 #include "cli/cli_internal.h"
+#include "cli/program_files.h"
 #include "printing/paper.h"
 #include "printing/pictures.h"
 #include "printing/run_code.h"
@@ -317,14 +318,10 @@ bool displayAvailable() {
 }
 
 int openWindow(char** argv) {
-  // Beside this program in a build tree; where the package puts it, else.
-  std::error_code error;
-  const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", error);
   std::string tried;
-  for (const std::filesystem::path& window :
-       {self.parent_path() / "hissan-window", self.parent_path() / HISSAN_WINDOW_FROM_PROGRAM}) {
+  for (const std::filesystem::path& window : cli::programFile("hissan-window")) {
     ::execv(window.c_str(), argv);
-    tried += (tried.empty() ? "" : ", ") + window.lexically_normal().string() + ": " + std::strerror(errno);
+    tried += (tried.empty() ? "" : ", ") + window.string() + ": " + std::strerror(errno);
   }
   std::cerr << "hissan: cannot start the window (" << printable(tried) << ")\n";
   return kExitFailure;

@@ -17,9 +17,9 @@
 #include "cli/cli_progress.h"
 #include "cli/interrupts.h"
 #include "cli/print_request.h"
+#include "cli/program_files.h"
 #include "records/checked_file.h"
 #include "records/history.h"
-#include "targets/cups_print_target.h"
 #include "targets/pdf_file_target.h"
 #include "problems/printable_text.h"
 #include "problems/problem_file.h"
@@ -211,14 +211,16 @@ RunEnd runThrough(PrintTarget& target, AppState& state, const PrintRequest& r, P
 
 // A PDF file is written by the PDF writer.
 RunEnd printToPdf(const PrintRequest& r, AppState& state, const PrintRun& run, const Interrupts& interrupts) {
-  PdfFileTarget target(r.target, *r.choice.paper);
+  PdfFileTarget target(r.target, *r.choice.paper, std::make_unique<LazySystemFaces>());
   if (const auto problem = target.preflight()) return {failed(commandLineMessage(*problem)), false};
   return runThrough(target, state, r, run, interrupts);
 }
 
 // A printer gets a job a sheet through the printing system.
 RunEnd printToPrinter(const PrintRequest& r, AppState& state, const PrintRun& run, const Interrupts& interrupts) {
-  CupsPrintTarget target(r.output == Output::Printer ? r.target : std::string());
+  const std::unique_ptr<PrintTarget> printer =
+      systemModule().printer(r.output == Output::Printer ? r.target : std::string());
+  PrintTarget& target = *printer;
   if (const auto problem = target.preflight()) {
     // A printer name that the printing system does not know is a typing
     // mistake, told with the names it does know.

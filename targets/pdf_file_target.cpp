@@ -6,7 +6,8 @@
 
 namespace hissan {
 
-PdfFileTarget::PdfFileTarget(std::string path, const Paper& paper) : path_(std::move(path)), paper_(paper) {}
+PdfFileTarget::PdfFileTarget(std::string path, const Paper& paper, std::unique_ptr<pdf::FallbackFaces> faces)
+    : path_(std::move(path)), paper_(paper), faces_(std::move(faces)) {}
 
 PdfFileTarget::~PdfFileTarget() = default;
 
@@ -23,7 +24,7 @@ Printer& PdfFileTarget::beginRun() {
   file_ = std::make_unique<CheckedFile>(path_);
   printer_ = std::make_unique<pdf::PdfPrinter>(
       pdf::PdfPrinter::Options{pdf::paperGeometry(paper_), pdf::PdfPrinter::Documents::OnePerRun, pdf::zlibDeflate,
-                               &faces_},
+                               faces_.get()},
       [file = file_.get()](std::string_view bytes) { file->write(bytes.data(), bytes.size()); });
   return *printer_;
 }

@@ -11,13 +11,14 @@
 #include "records/checked_file.h"
 #include "targets/print_target.h"
 #include "pdf/pdf_printer.h"
-#include "pdf/system_faces.h"
 
 namespace hissan {
 
 class PdfFileTarget final : public PrintTarget {
  public:
-  PdfFileTarget(std::string path, const Paper& paper);
+  // faces: for the characters the sheets' face lacks; none: those are
+  // drawn as the face's blank.
+  PdfFileTarget(std::string path, const Paper& paper, std::unique_ptr<pdf::FallbackFaces> faces);
   ~PdfFileTarget() override;
 
   // Why the file cannot be written, or nothing.
@@ -30,7 +31,7 @@ class PdfFileTarget final : public PrintTarget {
  private:
   std::string path_;
   const Paper& paper_;
-  pdf::SystemFaces faces_;
+  std::unique_ptr<pdf::FallbackFaces> faces_;
   std::unique_ptr<CheckedFile> file_;
   std::unique_ptr<pdf::PdfPrinter> printer_;
 };

@@ -72,4 +72,23 @@ for display in "none:-u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM" \
   check "$label: nothing on stdout" test ! -s "$scratch/out"
 done
 
+# The command line loads the libraries a run needs and no more: never Qt's;
+# libcups and the fonts' libraries (the module hissan-system) only when a
+# text needs a face the program does not carry, here a problems file whose
+# name is in kanji the key's heading shows.
+loaded() { LD_DEBUG=files "$hissan" "$@" 2>&1 >/dev/null | grep -oE 'file=[^ ]+' | sort -u; }
+printf 'divisor,dividend\n7,343\n' >"$scratch/漢字の問題.csv"
+for command in "--version" "print 3/2 --sheets 1 --pdf $scratch/plain.pdf" \
+  "print --problems $scratch/漢字の問題.csv --sheets 1 --key --pdf $scratch/named.pdf"; do
+  # shellcheck disable=SC2086
+  loaded $command >"$scratch/loaded"
+  check_not "$command loads no Qt" grep -q 'libQt' "$scratch/loaded"
+  if [[ "$command" == *漢字* ]]; then
+    check "$command loads the fonts' module" grep -q 'hissan-system.so' "$scratch/loaded"
+  else
+    check_not "$command loads neither libcups nor fontconfig" grep -qE 'libcups|libfontconfig|hissan-system' "$scratch/loaded"
+  fi
+done
+check "the kanji of the name are in the key's text" grep -q '漢字の問題' <(pdftotext "$scratch/named.pdf" -)
+
 finish

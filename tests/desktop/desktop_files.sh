@@ -124,6 +124,7 @@ DESTDIR="$scratch/root" cmake --install "$build" --prefix /usr >/dev/null || fai
 (cd "$scratch/root" && find . -type f | sort) >"$scratch/installed"
 cat >"$scratch/expected" <<EOT
 ./usr/bin/hissan
+./usr/libexec/hissan/hissan-system.so
 ./usr/libexec/hissan/hissan-window
 ./usr/share/applications/$id.desktop
 ./usr/share/bash-completion/completions/hissan
