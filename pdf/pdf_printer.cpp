@@ -429,7 +429,13 @@ void PdfPrinter::writeFonts() {
     const FaceMetrics& m = face.metrics();
     std::set<GlyphId> glyphs;
     for (const auto& [g, c] : use.glyphs) glyphs.insert(g);
-    const std::string program = use.owner != nullptr ? use.owner->subset(face, glyphs) : face.subset(glyphs);
+    FontProgram& program = lastPrograms_[&face];
+    if (program.stream.empty() || program.glyphs != glyphs) {
+      std::string bytes = use.owner != nullptr ? use.owner->subset(face, glyphs) : face.subset(glyphs);
+      program.length = bytes.size();
+      program.stream = options_.deflate ? options_.deflate(bytes) : std::move(bytes);
+      program.glyphs = glyphs;
+    }
     // The subset's tag: six letters from the glyphs it keeps, the same for
     // the same glyphs.
     std::uint32_t hash = 2166136261u;
@@ -441,8 +447,8 @@ void PdfPrinter::writeFonts() {
 
     const std::int32_t file = d.file.reserve();
     d.file.writeStream(file,
-                       "/Length1 " + std::to_string(program.size()) + (options_.deflate ? "/Filter/FlateDecode" : ""),
-                       options_.deflate ? options_.deflate(program) : program);
+                       "/Length1 " + std::to_string(program.length) + (options_.deflate ? "/Filter/FlateDecode" : ""),
+                       program.stream);
     const std::int32_t descriptor = d.file.reserve();
     d.file.write(descriptor, "<</Type/FontDescriptor/FontName" + fontName + "/Flags " +
                                  std::to_string(m.fixedPitch ? 5 : 4) + "/FontBBox[" + scaled(m.bbox[0]) + " " +

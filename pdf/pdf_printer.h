@@ -156,6 +156,15 @@ class PdfPrinter final : public Printer, public DrawingSurface {
   Deliver deliver_;
   TrueTypeFace sheetFace_;
   std::unordered_map<std::string, LaidText> texts_;
+  // Each face's program as the last document embedded it: a printer's run
+  // is a document a sheet, and sheets of one set mostly use the same
+  // glyphs, whose subset is then cut and compressed once.
+  struct FontProgram {
+    std::set<GlyphId> glyphs;
+    std::size_t length = 0;  // before compression
+    std::string stream;
+  };
+  std::map<const TrueTypeFace*, FontProgram> lastPrograms_;
   std::array<PreparedSlot, kPictureSlots + 1> slots_{};
   std::uint64_t documentSerial_ = 0;
   std::unique_ptr<Document> doc_;
