@@ -1,7 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The hissan developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The browser edition, headless: the page ready (controls shown) from the
-// start of its navigation; a class set (30 sheets x 20 problems with
+// start of its navigation in each engine (chromium, firefox-esr, WebKitGTK:
+// the drivers of tests/web/engines.mjs), beside an empty file's; then in one
+// engine (chromium unless told), a class set (30 sheets x 20 problems with
 // answers) made into its PDF, from the press of 印刷 until the PDF is handed
 // to the browser to print, and the same set previewed (its PDF and every
 // page); then, in a browser of its own, 100 sheets of 10 x 8 with answers
@@ -13,6 +15,7 @@ import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
 import { createRequire } from 'node:module';
+import { launch as launchEngine } from '../tests/web/engines.mjs';
 
 // puppeteer-core as the browser tests install it (tests/web/node_modules).
 const puppeteer = createRequire(new URL('../tests/web/package.json', import.meta.url))('puppeteer-core');
@@ -32,7 +35,7 @@ const launch = () => (engine === 'firefox'
     headless: true,
     args: ['--no-sandbox', '--disable-gpu', '--disable-dev-shm-usage'],
   }));
-let browser = await launch();
+let browser = null;
 
 const summary = (values, unit) => {
   const v = [...values].sort((a, b) => a - b);
@@ -108,7 +111,34 @@ const pressing = (page, category, item) => page.evaluate((cat, it) => {
   } : () => button.click();
 }, category, item);
 
-console.log(`${engine}; hissan.html: ${fs.statSync(html).size} bytes`);
+console.log(`hissan.html: ${fs.statSync(html).size} bytes`);
+// The engines one after another, so that none slows another down. Beside
+// each, when an empty file's first script runs: what the engine and its
+// driver take before any page of ours starts.
+const empty = path.join(fs.mkdtempSync(path.join(os.tmpdir(), 'hissan-bench-')), 'empty.html');
+fs.writeFileSync(empty, '<!DOCTYPE html><script>window.first = performance.now();</script>');
+for (const name of ['chromium', 'firefox', 'webkit']) {
+  const other = await launchEngine(name);
+  const times = [];
+  const floor = [];
+  for (let i = 0; i < rounds; ++i) {
+    const page = await other.open(url);
+    await page.waitFor(() => document.documentElement.dataset.ready === '1');
+    times.push(await page.evaluate(() => window.hissan.readyAt));
+    await page.close();
+    const bare = await other.open('file://' + empty);
+    await bare.waitFor(() => window.first !== undefined);
+    floor.push(await bare.evaluate(() => window.first));
+    await bare.close();
+  }
+  await other.close();
+  console.log(`page ready (controls shown) in ${name}, from navigation start: ${summary(times, 'ms')}; ` +
+    `an empty file's first script: ${summary(floor, 'ms')}`);
+}
+fs.rmSync(path.dirname(empty), { recursive: true });
+
+console.log(`then in ${engine}:`);
+browser = await launch();
 const ready = [], classSet = [], classSetCpu = [], preview = [];
 let pdfBytes = 0;
 for (let i = 0; i < rounds; ++i) {
@@ -129,7 +159,7 @@ for (let i = 0; i < rounds; ++i) {
   }));
   await page.close();
 }
-console.log(`page ready (controls shown), from navigation start: ${summary(ready, 'ms')}`);
+console.log(`page ready (controls shown) once more, beside its class sets: ${summary(ready, 'ms')}`);
 console.log(`class set (30 sheets x 20, answers) made into its PDF (${pdfBytes} bytes), from the press of 印刷: ${summary(classSet, 'ms')}; ` +
   `the browser's processor time ${summary(classSetCpu, 'ms')}`);
 console.log(`the same set previewed (its PDF and 30 pages), from プレビュー: ${summary(preview, 'ms')}`);

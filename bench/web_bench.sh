@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 The hissan developers
 # SPDX-License-Identifier: GPL-3.0-or-later
-# The browser edition's figures (bench/web_bench.mjs) in headless chromium
-# or firefox: builds build/web/hissan.html and puppeteer-core (tests/web)
-# when missing.
+# The browser edition's figures (bench/web_bench.mjs): the page ready in
+# chromium, firefox-esr and WebKitGTK, the rest in headless chromium or
+# firefox: builds build/web/hissan.html and puppeteer-core (tests/web) when
+# missing.
 #   bench/web_bench.sh [rounds] [chromium|firefox]   (default 7, chromium)
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"

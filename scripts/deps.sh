@@ -24,8 +24,11 @@ test_packages=(
   # The browser edition (scripts/build.sh web) and its tests: emscripten
   # needs node-acorn, found through NODE_PATH=/usr/share/nodejs (build.sh
   # sets it); the page's fonts are subset with fonttools; puppeteer-core
-  # (npm, tests/web/package-lock.json) drives Debian's chromium.
-  emscripten node-acorn python3-brotli chromium
+  # (npm, tests/web/package-lock.json) drives Debian's chromium and, over
+  # WebDriver BiDi, firefox-esr; WebKitWebDriver drives WebKitGTK's
+  # MiniBrowser under Xvfb. The served folder's icons are drawn by
+  # rsvg-convert (librsvg2-bin, above).
+  emscripten node-acorn python3-brotli chromium firefox-esr webkit2gtk-driver
   # Every PDF a test writes is checked by qpdf; the page compresses its
   # PDFs with Debian's port of zlib to JavaScript.
   qpdf node-pako

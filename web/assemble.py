@@ -5,8 +5,11 @@
 compressor of its PDFs (Debian's pako), the pictures, the button glyphs and
 the fonts, subset to the characters the engine and the page can show, all in
 one file that loads nothing else.
+With --site, also a folder for a web server: the same page as index.html,
+which keeps itself for use offline through a service worker (sw.js) and can
+be installed as an app (manifest.webmanifest, icons drawn from the SVG icon).
 
-Usage: assemble.py --source TREE --module hissan_module.js --out hissan.html
+Usage: assemble.py --source TREE --module hissan_module.js --out hissan.html [--site FOLDER]
        assemble.py --source TREE --characters FACE   (prints a face's subset)
 """
 import argparse
@@ -16,7 +19,7 @@ import io
 import json
 import pathlib
 import re
-
+import subprocess
 import sys
 
 from fontTools import subset
@@ -38,6 +41,10 @@ FACES = {
     "hissan-pop": ("/usr/share/fonts/truetype/rocknroll/RocknRollOne-Regular.ttf",
                    ["problems/categories.cpp"]),
 }
+# The served folder's icons, in px: iPadOS's home screen, and the two an
+# installable app's manifest needs.
+APPLE_ICON = 180
+MANIFEST_ICONS = (192, 512)
 
 
 def subset_font(path, text):
@@ -106,11 +113,69 @@ def script_hash(text):
     return "'sha256-" + base64.b64encode(hashlib.sha256(text.encode()).digest()).decode() + "'"
 
 
+def japanese_name(tree):
+    """The program's Japanese name, as the desktop menu shows it."""
+    entry = (tree / "desktop" / "hissan.desktop.in").read_text(encoding="utf-8")
+    return re.search(r"^Name\[ja\]=(.+)$", entry, re.MULTILINE).group(1)
+
+
+def icon_png(tree, size, background=None):
+    """The SVG icon drawn at size x size px (rsvg-convert, librsvg2-bin)."""
+    command = ["rsvg-convert", "-w", str(size), "-h", str(size)]
+    if background:  # iPadOS fills what is transparent with black
+        command += ["--background-color", background]
+    return subprocess.run(command + [str(tree / "assets" / "icon" / "hissan.svg")],
+                          check=True, capture_output=True).stdout
+
+
+def write_site(folder, tree, fill, csp):
+    """The folder a web server serves: index.html, its service worker, its
+    manifest and icons. Its page's policy adds only these, all from the
+    folder itself: the worker, the manifest, and the icons as images (a
+    browser loads a manifest's icons and the home-screen icon under the
+    page's img-src)."""
+    page = tree / "web" / "page"
+    name = japanese_name(tree)
+    files = {f"icon-{APPLE_ICON}.png": icon_png(tree, APPLE_ICON, "white")}
+    for size in MANIFEST_ICONS:
+        files[f"icon-{size}.png"] = icon_png(tree, size)
+    manifest = {
+        "name": name, "short_name": name, "lang": "ja", "start_url": "./", "scope": "./", "display": "standalone",
+        "background_color": "#e8e8e8",
+        "icons": [{"src": f"icon-{size}.png", "sizes": f"{size}x{size}", "type": "image/png"} for size in MANIFEST_ICONS],
+    }
+    files["manifest.webmanifest"] = json.dumps(manifest, ensure_ascii=False, indent=1).encode()
+    offline = (page / "offline.js").read_text(encoding="utf-8")
+    site_fill = dict(fill)
+    # The tab's icon named, so that no browser asks the server for /favicon.ico.
+    site_fill["SITE_HEAD"] = ('<link rel="manifest" href="manifest.webmanifest">\n'
+                              f'<link rel="icon" href="icon-{MANIFEST_ICONS[0]}.png">\n'
+                              f'<link rel="apple-touch-icon" href="icon-{APPLE_ICON}.png">\n'
+                              f'<meta name="apple-mobile-web-app-title" content="{name}">\n')
+    site_fill["SCRIPTS"] = fill["SCRIPTS"] + f'\n<script id="offline">{offline}</script>'
+    site_csp = csp.replace(" 'wasm-unsafe-eval'", " " + script_hash(offline) + " 'wasm-unsafe-eval'")
+    site_fill["CSP"] = site_csp.replace("img-src data: blob:", "img-src data: blob: 'self'") + "; worker-src 'self'; manifest-src 'self'"
+    files["index.html"] = fill_page(page, site_fill).encode()
+    digest = hashlib.sha256(b"".join(files[f] for f in sorted(files))).hexdigest()[:16]
+    sw = (page / "sw.js").read_text(encoding="utf-8")
+    sw = sw.replace("@@DIGEST@@", digest).replace("@@FILES@@", json.dumps(["./"] + sorted(files)))
+    files["sw.js"] = sw.encode()
+    folder.mkdir(parents=True, exist_ok=True)
+    for file, data in files.items():
+        (folder / file).write_bytes(data)
+
+
+def fill_page(page, fill):
+    html = (page / "index.html").read_text(encoding="utf-8")
+    return re.sub(r"@@(\w+)@@", lambda m: fill[m.group(1)], html)
+
+
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--source", required=True, type=pathlib.Path)
     parser.add_argument("--module")
     parser.add_argument("--out")
+    parser.add_argument("--site", type=pathlib.Path)
     parser.add_argument("--characters")
     args = parser.parse_args()
     tree = args.source
@@ -137,16 +202,17 @@ def main():
     csp = ("default-src 'none'; script-src " + " ".join(script_hash(s) for s in scripts) +
            " 'wasm-unsafe-eval'; style-src 'unsafe-inline'; img-src data: blob:; font-src data:; "
            "connect-src data:; frame-src blob:; base-uri 'none'; form-action 'none'")
-    html = (page / "index.html").read_text(encoding="utf-8")
     fill = {
+        "SITE_HEAD": "",
         "CSP": csp,
         "STYLE": "\n".join(font_css) + "\n" + (page / "page.css").read_text(encoding="utf-8"),
         "SCRIPTS": "\n".join(f"<script id=\"{name}\">{s}</script>" for name, s in zip(["assets", "pako", "engine", "page"], scripts)),
     }
     fill["FONT_LICENCES"] = font_licences(tree).replace("--", "- -")
     fill["PAKO_LICENCE"] = pako_licence().replace("--", "- -")
-    html = re.sub(r"@@(\w+)@@", lambda m: fill[m.group(1)], html)
-    pathlib.Path(args.out).write_text(html, encoding="utf-8")
+    pathlib.Path(args.out).write_text(fill_page(page, fill), encoding="utf-8")
+    if args.site:
+        write_site(args.site, tree, fill, csp)
 
 
 if __name__ == "__main__":

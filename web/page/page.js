@@ -15,13 +15,17 @@
   const LONG_PRESS_MS = 500;
 
   // The pictures, once per document, as short blob: addresses that every
-  // sheet's images share (the data itself would repeat in each page).
-  const pictureUrls = Object.fromEntries(Object.entries(assets.pictures).map(([file, uri]) => {
-    const [head, data] = uri.split(',');
-    const bytes = Uint8Array.from(atob(data), (c) => c.charCodeAt(0));
-    return [file, URL.createObjectURL(new Blob([bytes], { type: head.slice(5, head.indexOf(';')) }))];
-  }));
-  const withPictures = (svg) => svg.replace(/asset:([^"]+)/g, (_, file) => pictureUrls[file] || '');
+  // sheet's images share (the data itself would repeat in each page); made
+  // at the first page, not before the panel shows.
+  let pictureUrls = null;
+  const withPictures = (svg) => {
+    pictureUrls ??= Object.fromEntries(Object.entries(assets.pictures).map(([file, uri]) => {
+      const [head, data] = uri.split(',');
+      const bytes = Uint8Array.from(atob(data), (c) => c.charCodeAt(0));
+      return [file, URL.createObjectURL(new Blob([bytes], { type: head.slice(5, head.indexOf(';')) }))];
+    }));
+    return svg.replace(/asset:([^"]+)/g, (_, file) => pictureUrls[file] || '');
+  };
 
   // ---- the panel, placed as the window places its controls ----
   document.title = panel.title;
@@ -56,10 +60,23 @@
     place(el, b.place);
     categoryButtons.push({ button: b, el });
   }
+  // What a finger touches grows about its middle to TOUCH_PX (as shown on
+  // screen) where the panel is scaled up enough for that, no further than
+  // the room between neighbours: nothing moves or changes colour.
+  const TOUCH_PX = 44;
+  const touchAreas = [];  // { el, rect, room: the distance to its neighbour }
+  const rowPitch = (rects) => Math.min(...rects.slice(1).map((r, i) => Math.abs(r.top - rects[i].top)));
+  const boxRoom = rowPitch(panel.boxes.map((b) => b.box));
+  const tickRoom = rowPitch(panel.ticks.map((t) => t.place));
+  const touchArea = (el, rect, room) => { touchAreas.push({ el, rect, room }); return el; };
   const boxes = {};
   for (const b of panel.boxes) {
     place(make('span', { className: 'label', textContent: b.caption }), b.label);
-    const input = make('input', { type: 'number', className: 'box', min: b.min, max: b.max, value: b.value });
+    const id = 'box-' + b.key;
+    const left = Math.min(b.label.left, b.box.left);
+    const area = { left, top: b.box.top, width: b.box.left + b.box.width - left, height: b.box.height };
+    touchArea(place(make('label', { className: 'hit', htmlFor: id }), area), area, boxRoom);
+    const input = make('input', { type: 'number', className: 'box', id, min: b.min, max: b.max, value: b.value, inputMode: 'numeric' });
     input.setAttribute('aria-label', b.caption);
     input.dataset.key = b.key;
     boxes[b.key] = place(input, b.box);
@@ -70,7 +87,7 @@
     const box = make('input', { type: 'checkbox', checked: t.checked });
     box.dataset.key = t.key;
     label.append(box, t.caption);
-    place(label, t.place);
+    touchArea(place(label, t.place), t.place, tickRoom);
     ticks[t.key] = box;
   }
   const presets = place(make('fieldset', { className: 'presets' }), panel.presets.place);
@@ -85,6 +102,31 @@
   const settingsButton = place(make('button', { type: 'button', id: 'open-settings', textContent: '設定' }), panel.settings);
   settingsButton.style.color = 'black';
   place(make('div', { className: 'footer', textContent: panel.title }), panel.footer);
+
+  // ---- the panel scaled to the viewport, the window's layout kept ----
+  // Up to MAX_SCALE (about 880 px wide: a tablet's screen, not a wall), with
+  // room for the margins and the code line under it; never below the
+  // window's own size, where the page scrolls as before.
+  const MAX_SCALE = 1.6;
+  const MARGIN_PX = 8;
+  const CODE_LINE_PX = 24;
+  const stage = $('stage');
+  const fitPanel = () => {
+    const { width, height } = panel.window;
+    const view = document.documentElement;
+    const scale = Math.max(1, Math.min(MAX_SCALE, (view.clientWidth - 2 * MARGIN_PX) / width,
+      (view.clientHeight - 2 * MARGIN_PX - CODE_LINE_PX) / height));
+    root.style.transform = scale > 1 ? `scale(${scale})` : '';
+    stage.style.width = width * scale + 'px';
+    stage.style.height = height * scale + 'px';
+    for (const { el, rect, room } of touchAreas) {
+      const h = Math.max(rect.height, Math.min(TOUCH_PX / scale, room));
+      el.style.top = rect.top + (rect.height - h) / 2 + 'px';
+      el.style.height = h + 'px';
+    }
+  };
+  fitPanel();
+  addEventListener('resize', fitPanel);
 
   // ---- the boxes and the presets in step, by the window's rules ----
   const selectPreset = (k) => { presetRadios[k].checked = true; };
@@ -204,7 +246,7 @@
       if (!isIntersecting) slot.textContent = '';
       else if (!slot.firstChild) slot.innerHTML = withPictures(pageSvgs[Number(slot.dataset.page)]);
     }
-  }, { root: $('preview'), rootMargin: '150% 0px' });
+  }, { root: pagesBox, rootMargin: '150% 0px' });
   const addPage = (svg) => {
     const slot = make('div', { className: 'sheet' });
     slot.dataset.page = String(pageSvgs.length);
@@ -371,25 +413,49 @@
   // ---- the buttons: a press prints; the menu (right click, long press) ----
   const menu = $('menu');
   function closeMenu() { menu.hidden = true; menu.textContent = ''; }
-  const openMenu = (b, x, y) => {
+  // entries: { text, action, checked (a choice's) }, null between groups;
+  // face: a class for the rows' face.
+  const showMenu = (entries, x, y, byFinger, face = '') => {
     menu.textContent = '';
-    const item = (text, action) => {
-      const el = make('button', { type: 'button', textContent: text, role: 'menuitem' });
-      el.addEventListener('click', action);
+    menu.className = [byFinger ? 'touch' : '', face].join(' ').trim();
+    for (const entry of entries) {
+      if (!entry) { menu.appendChild(make('hr')); continue; }
+      const choice = entry.checked !== undefined;
+      const el = make('button', { type: 'button', textContent: entry.text, role: choice ? 'menuitemradio' : 'menuitem' });
+      if (choice) el.setAttribute('aria-checked', String(entry.checked));
+      el.addEventListener('click', entry.action);
       menu.appendChild(el);
-    };
-    item('プレビュー', () => press(b.id, 'preview'));
-    item('PDFで保存', () => press(b.id, 'save'));
-    if (b.variants.length) menu.appendChild(make('hr'));
-    for (const v of b.variants) item(v.caption, () => press(v.id, 'print'));
+    }
     menu.style.left = Math.min(x, innerWidth - 260) + 'px';
     menu.style.top = y + 'px';
     menu.hidden = false;
     // Kept on screen: opened upwards where it would run off the bottom.
     const height = menu.getBoundingClientRect().height;
     if (y + height > innerHeight) menu.style.top = Math.max(0, innerHeight - height) + 'px';
-    menu.querySelector('button').focus();
+    (menu.querySelector('[aria-checked=true]') || menu.querySelector('button')).focus();
   };
+  const openMenu = (b, x, y, byFinger = false) => showMenu([
+    { text: 'プレビュー', action: () => press(b.id, 'preview') },
+    { text: 'PDFで保存', action: () => press(b.id, 'save') },
+    ...(b.variants.length ? [null] : []),
+    ...b.variants.map((v) => ({ text: v.caption, action: () => press(v.id, 'print') })),
+  ], x, y, byFinger);
+  // A finger picks a preset from a menu of rows its size: the list's own
+  // rows are a mouse's size, as in the window.
+  let presetPointer = '';
+  presets.addEventListener('pointerdown', (e) => { presetPointer = e.pointerType; });
+  presets.addEventListener('click', (e) => {
+    const byFinger = presetPointer === 'touch' || presetPointer === 'pen';
+    presetPointer = '';
+    if (!byFinger) return;
+    e.preventDefault();
+    const captions = [...panel.presets.items.map((p) => p.caption), panel.presets.other];
+    showMenu(captions.map((caption, k) => ({
+      text: caption.trim(),
+      checked: presetRadios[k].checked,
+      action: () => { closeMenu(); presetRadios[k].click(); },
+    })), e.clientX, e.clientY, true, 'presets');
+  });
   document.addEventListener('pointerdown', (e) => { if (!menu.contains(e.target)) closeMenu(); });
   document.addEventListener('keydown', (e) => { if (e.key === 'Escape') { closeMenu(); stopRun(); } });
   for (const { button, el } of categoryButtons) {
@@ -399,11 +465,17 @@
       if (longPressed) { longPressed = false; e.preventDefault(); return; }
       press(button.id, 'print');
     });
-    el.addEventListener('contextmenu', (e) => { e.preventDefault(); openMenu(button, e.clientX, e.clientY); });
+    // Chromium follows a finger's long press with a contextmenu of its own: its menu has the finger's rows too.
+    el.addEventListener('contextmenu', (e) => {
+      e.preventDefault();
+      openMenu(button, e.clientX, e.clientY, longPressed || e.pointerType === 'touch' || e.pointerType === 'pen');
+    });
     el.addEventListener('pointerdown', (e) => {
-      if (e.pointerType === 'mouse') return;
+      // A long press that no click followed (a browser may end a held
+      // finger without one) must not swallow the next press, by any pointer.
       longPressed = false;
-      timer = setTimeout(() => { longPressed = true; openMenu(button, e.clientX, e.clientY); }, LONG_PRESS_MS);
+      if (e.pointerType === 'mouse') return;
+      timer = setTimeout(() => { longPressed = true; openMenu(button, e.clientX, e.clientY, true); }, LONG_PRESS_MS);
     });
     for (const end of ['pointerup', 'pointercancel', 'pointerleave']) el.addEventListener(end, () => clearTimeout(timer));
     el.addEventListener('keydown', (e) => {
@@ -421,7 +493,8 @@
     if (fragment) await makeSet(fragment, true);
   };
   // An address typed into the bar while the page is open (#code=…) shows its set too.
-  window.addEventListener('hashchange', () => { if (!running) fromAddress(); });
+  // (window.hissan.shown, for the tests: settled when its set is shown.)
+  window.addEventListener('hashchange', () => { if (!running) window.hissan.shown = fromAddress(); });
 
   window.hissan = {
     // The shown set's drawing calls, as the desktop's trace writes them.
