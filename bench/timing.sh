@@ -4,6 +4,10 @@
 # processes and the statistics they print. The machine may be shared, so
 # every figure is a median with its min–max, and the load is noted.
 
+# The runs measured keep their history as a teacher's would, but in a folder
+# of the benchmarks' own: the user's history is not filled with them.
+export XDG_STATE_HOME="${here:?source this from a script that sets here}/build/bench-state"
+
 # Milliseconds a command takes, from fork to exit (bash's own clock: no
 # extra process in the measurement). The command's output is discarded.
 time_ms() {
