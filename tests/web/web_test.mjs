@@ -593,9 +593,12 @@ for (const [width, height] of TABLETS) {
     const inDocument = () => document.querySelectorAll('#pages svg.page').length;
     const first = inDocument();
     box.scrollTop = box.scrollHeight;
-    await new Promise((r) => setTimeout(r, 300));
+    // The pages near the view are drawn when the engine reports them visible,
+    // which a busy machine can delay: wait for that, a few seconds at most.
     const slots = [...document.querySelectorAll('#pages .sheet')];
     const last = slots[slots.length - 1];
+    const settled = () => last.querySelector('svg') !== null && slots[0].querySelector('svg') === null;
+    for (let waited = 0; waited < 5000 && !settled(); waited += 50) await new Promise((r) => setTimeout(r, 50));
     const bar = [...document.querySelectorAll('#preview-bar button')].map((b) => b.getBoundingClientRect());
     return {
       count: window.hissan.pageCount(), slots: slots.length, first, atEnd: inDocument(), lastShown: last.querySelector('svg') !== null,
