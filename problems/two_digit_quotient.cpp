@@ -31,10 +31,10 @@ constexpr DigitRule rowTwo(std::array<LeadTest, 3> tests, OnesDigit ones) {
 
 // Row 1. Divisor 9 is left out where a remainder is wanted: the only tens
 // digit a >= 9 is 9 itself, which divides exactly.
-constexpr Block kAnyWorking = single(kTwoDigitDividend);
+constexpr Block kRow1AnyWorking = single(kTwoDigitDividend);
 constexpr Block kTensRemainder = single(rowOne(kDivisor2To8, {AtLeastDivisor, NotMultiple}, OnesDigit::Any));
 constexpr Block kTensExact = single(rowOne(kDivisor2To9, {AtLeastDivisor, Multiple}, OnesDigit::FromDivisor));
-constexpr Block kEndsInZero = single(rowOne(kDivisor2To9, {AtLeastDivisor, Multiple}, OnesDigit::BelowDivisor));
+constexpr Block kRow1EndsInZero = single(rowOne(kDivisor2To9, {AtLeastDivisor, Multiple}, OnesDigit::BelowDivisor));
 
 // Row 2.
 constexpr Block kRow2AnyWorking = single(kThreeDigitTwoQuotient);
@@ -44,10 +44,10 @@ constexpr Block kRow2EndsInZero = single(rowTwo({AtLeastDivisor, Multiple, AtLea
 
 }  // namespace
 
-void Button16Click(ProblemState& state) { runSingle(state, kAnyWorking); }
+void Button16Click(ProblemState& state) { runSingle(state, kRow1AnyWorking); }
 void Button2Click(ProblemState& state) { runSingle(state, kTensRemainder); }
 void Button5Click(ProblemState& state) { runSingle(state, kTensExact); }
-void Button6Click(ProblemState& state) { runSingle(state, kEndsInZero); }
+void Button6Click(ProblemState& state) { runSingle(state, kRow1EndsInZero); }
 void Button17Click(ProblemState& state) { runSingle(state, kRow2AnyWorking); }
 void Button7Click(ProblemState& state) { runSingle(state, kRow2FirstRemainder); }
 void Button8Click(ProblemState& state) { runSingle(state, kRow2FirstExact); }

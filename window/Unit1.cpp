@@ -16,6 +16,7 @@
 #include <string>
 
 #include "window/glyphs.h"
+#include "window/qt_text.h"
 #include "window/variant_menu.h"
 #include "panel/buttons.h"
 #include "panel/grid_boxes.h"
@@ -57,7 +58,7 @@ W* place(W* widget, const char* objectName, PanelRect at) {
 }
 
 QString programTitle() {
-  return QString::fromUtf8(kProgramTitle.data(), static_cast<qsizetype>(kProgramTitle.size()));
+  return qtText(kProgramTitle);
 }
 
 // Check boxes with the narrow gap between box and text of the faces the
@@ -187,14 +188,14 @@ void TForm1::buildCategoryButtons() {
     const Category& category = categoryOf(at);
     const std::string button(category.button);
     auto* b = place(new QPushButton(this), button.c_str(), at.rect);
-    b->setToolTip(QString::fromUtf8(category.tooltip.data(), static_cast<qsizetype>(category.tooltip.size())));
+    b->setToolTip(qtText(category.tooltip));
     if (at.face == ButtonFace::Glyph) {
       const GlyphFace* glyph = findGlyph(at.glyph);
       if (glyph == nullptr) qFatal("category %s names no glyph", button.c_str());
       b->setIcon(QIcon(QPixmap::fromImage(paintGlyph(*glyph))));
       b->setIconSize(QSize(glyph->width, glyph->height));
     } else {
-      b->setText(QString::fromUtf8(category.caption.data(), static_cast<qsizetype>(category.caption.size())));
+      b->setText(qtText(category.caption));
       b->setFont(windowFont(kCaptionFace, kCaptionPixels));
       setTextColour(b, QPalette::ButtonText, captionColour(at.face));
     }

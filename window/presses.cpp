@@ -10,6 +10,7 @@
 #include "targets/target_run.h"
 #include "panel/run_words.h"
 #include "window/frozen_sheets.h"
+#include "window/qt_text.h"
 #include "window/window_failure.h"
 
 namespace hissan {
@@ -48,7 +49,6 @@ struct Running {
   bool& flag_;
 };
 
-QString fromView(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
 }  // namespace
 
@@ -101,7 +101,7 @@ void Presses::preview(const RunChoice& choice) {
   const SeededRun seeded(state_, choice);
   const FrozenSheets sheets(choice);
   const QString title =
-      QString::fromUtf8("プレビュー ― %1（%2枚）").arg(fromView(choice.category->description)).arg(sheets.sheets());
+      QString::fromUtf8("プレビュー ― %1（%2枚）").arg(qtText(choice.category->description)).arg(sheets.sheets());
   try {
     dialogs_.preview(parent_, title, [&sheets](Printer& printer, bool key) {
       const WaitCursor wait;

@@ -17,19 +17,19 @@
 
 #include "printing/run_code.h"
 #include "problems/categories.h"
+#include "window/qt_text.h"
 
 namespace hissan {
 namespace {
 
-QString text(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
 
 // How a teacher knows the run: the category's caption, or its short
 // description when it has none; a problems file by its name.
 QString whatOf(const RunRecord& record) {
-  if (!record.problemsFile.empty()) return QString::fromUtf8("問題ファイル %1").arg(text(record.problemsFile));
+  if (!record.problemsFile.empty()) return QString::fromUtf8("問題ファイル %1").arg(qtText(record.problemsFile));
   const Category* category = findCategory(record.category);
-  if (category == nullptr) return text(record.category);
-  return text(category->caption.empty() ? category->description : category->caption);
+  if (category == nullptr) return qtText(record.category);
+  return qtText(category->caption.empty() ? category->description : category->caption);
 }
 
 QStringList rowOf(const RunRecord& record) {

@@ -7,11 +7,11 @@
 #include <string_view>
 
 #include "problems/categories.h"
+#include "window/qt_text.h"
 
 namespace hissan {
 namespace {
 
-QString text(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
 
 }  // namespace
 
@@ -22,9 +22,9 @@ int addVariantActions(QWidget& widget, const Category& category, const PressCate
   section->setSeparator(true);
   widget.addAction(section);
   for (const Category* variant : variants) {
-    auto* action = new QAction(text(variant->description), &widget);
-    action->setObjectName(text(variant->id));
-    action->setToolTip(text(variant->tooltip));
+    auto* action = new QAction(qtText(variant->description), &widget);
+    action->setObjectName(qtText(variant->id));
+    action->setToolTip(qtText(variant->tooltip));
     QObject::connect(action, &QAction::triggered, &widget, [press, variant] { press(*variant); });
     widget.addAction(action);
   }

@@ -23,15 +23,15 @@
 namespace hissan {
 namespace {
 
-struct Box {
+struct InkBox {
   std::int32_t left, top, right, bottom;
-  bool overlaps(const Box& o) const { return left < o.right && o.left < right && top < o.bottom && o.top < bottom; }
+  bool overlaps(const InkBox& o) const { return left < o.right && o.left < right && top < o.bottom && o.top < bottom; }
 };
 
 // What one cell drew: its pictures and text boxes, and how far its solid
 // lines (bracket and bar) and pictures reach left and right.
 struct CellInk {
-  std::vector<Box> boxes;
+  std::vector<InkBox> boxes;
   std::int32_t firstPicture = std::numeric_limits<std::int32_t>::max();
   std::int32_t right = std::numeric_limits<std::int32_t>::min();
 };
@@ -62,7 +62,7 @@ CellInk inkOf(const std::vector<DrawCall>& calls) {
   return ink;
 }
 
-struct Grid {
+struct GapGrid {
   std::int32_t rows, columns;
   bool answers;
 };
@@ -70,7 +70,7 @@ struct Grid {
 // The default grid with and without the answer strip (which changes the
 // digit size), the densest, one row of many columns, a few columns of many
 // rows; on A4 at 600 dpi as the PDF gets it.
-constexpr Grid kGrids[] = {{4, 5, false}, {4, 5, true}, {12, 15, false}, {1, 15, false}, {10, 8, true}, {6, 3, false}};
+constexpr GapGrid kGrids[] = {{4, 5, false}, {4, 5, true}, {12, 15, false}, {1, 15, false}, {10, 8, true}, {6, 3, false}};
 constexpr std::int32_t kSeeds[] = {1, 4};
 // Enough sheets to show this many problems of each set.
 constexpr std::int32_t kProblemsShown = 100;
@@ -107,8 +107,8 @@ void checkNeighbours(const std::vector<std::vector<CellInk>>& cells, const Sheet
       }
       if (r + 1 < cells.size()) neighbours.push_back(&cells[r + 1][c]);
       for (const CellInk* other : neighbours) {
-        for (const Box& a : here.boxes) {
-          for (const Box& b : other->boxes) ASSERT_FALSE(a.overlaps(b)) << "overlaps a neighbour";
+        for (const InkBox& a : here.boxes) {
+          for (const InkBox& b : other->boxes) ASSERT_FALSE(a.overlaps(b)) << "overlaps a neighbour";
         }
       }
     }
@@ -121,7 +121,7 @@ TEST(ProblemGap, NeighboursStandApartOnEverySheet) {
     for (const std::int32_t seed : kSeeds) {
       AppState state(makeSeededRandomSource(static_cast<std::uint64_t>(seed)));
       category.generate(state.problems);
-      for (const Grid grid : kGrids) {
+      for (const GapGrid grid : kGrids) {
         state.rowsPerSheet = grid.rows;
         state.columnsPerSheet = grid.columns;
         const SheetMetrics m = computeSheetMetrics(state, kA4Width, kA4Height, grid.answers);

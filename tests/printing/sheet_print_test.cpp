@@ -20,7 +20,7 @@ using testing::kPageHeight;
 using testing::kPageWidth;
 
 constexpr SheetOptions kNothing{.name = false, .answers = false, .guides = false, .illustration = false};
-constexpr SheetOptions kEverything{.name = true, .answers = true, .guides = true, .illustration = true};
+constexpr SheetOptions kAllOptions{.name = true, .answers = true, .guides = true, .illustration = true};
 
 // Problem i (1..count) is (29 + i) / 3: distinct answers, two-digit dividends
 // and quotients, so the layout is the worked example's.
@@ -105,7 +105,7 @@ TEST(Button1Click, EachOptionDrawsItsPart) {
       {"name", {.name = true, .answers = false, .guides = false, .illustration = false}, 0, 3, 0, 0},
       {"guides", {.name = false, .answers = false, .guides = true, .illustration = false}, 0, 0, 20, 0},
       {"answers", {.name = false, .answers = true, .guides = false, .illustration = false}, 0, 0, 0, 20},
-      {"everything", kEverything, 1, 3, 20, 20},
+      {"everything", kAllOptions, 1, 3, 20, 20},
   };
   for (const Case& c : cases) {
     PrintedRun run(1, 4, 5, numberedSet(20), {4});
@@ -151,7 +151,7 @@ TEST(Button1Click, AnswerStrip) {
 // sheet to sheet and wrapping past the end of the set.
 TEST(Button1Click, OneDocumentPerSheet) {
   PrintedRun run(3, 2, 2, numberedSet(10), {0, 5, 31});
-  run.print(kEverything, {.title = "Ⅲ÷Ⅱ", .afterSheet = {}});
+  run.print(kAllOptions, {.title = "Ⅲ÷Ⅱ", .afterSheet = {}});
   const auto docs = run.printer.documents();
   ASSERT_EQ(docs.size(), 3u);
   EXPECT_EQ(run.printer.count(DrawOp::Begin), 3);
@@ -172,7 +172,7 @@ TEST(Button1Click, OneDocumentPerSheet) {
 TEST(Button1Click, NoSheetsNoCalls) {
   for (const std::int32_t sheets : {0, -1}) {
     PrintedRun run(sheets, 4, 5, numberedSet(20));
-    run.print(kEverything);
+    run.print(kAllOptions);
     EXPECT_TRUE(run.printer.calls().empty()) << sheets;
   }
 }
@@ -181,7 +181,7 @@ TEST(Button1Click, NoSheetsNoCalls) {
 // no later sheet is begun. A failure to begin aborts nothing.
 TEST(Button1Click, FailureAbortsTheOpenDocument) {
   PrintedRun clean(3, 4, 5, numberedSet(20));
-  clean.print(kEverything);
+  clean.print(kAllOptions);
   const std::size_t perSheet = clean.printer.documents().front().size();
 
   struct Case {
@@ -199,7 +199,7 @@ TEST(Button1Click, FailureAbortsTheOpenDocument) {
     PrintedRun run(3, 4, 5, numberedSet(20));
     run.printer.failAtCall(c.failAt, "printer gone");
     try {
-      run.print(kEverything);
+      run.print(kAllOptions);
       ADD_FAILURE() << c.what << ": no exception";
     } catch (const PrintError& e) {
       EXPECT_STREQ(e.what(), "printer gone") << c.what;
@@ -218,7 +218,7 @@ TEST(Button1Click, FailureAbortsTheOpenDocument) {
 // Not only printer errors: anything thrown inside a document aborts it.
 TEST(Button1Click, OtherFailureAbortsToo) {
   PrintedRun run(2, 4, 5, numberedSet(20), {3});  // no draw left for sheet 2's illustration
-  EXPECT_THROW(run.print(kEverything), std::logic_error);
+  EXPECT_THROW(run.print(kAllOptions), std::logic_error);
   const auto docs = run.printer.documents();
   ASSERT_EQ(docs.size(), 2u);
   EXPECT_EQ(docs[0].back(), DrawCall::end());
@@ -269,7 +269,7 @@ TEST(Button1Click, OutOfRangeRowsAreClamped) {
 // the illustration, name box and answers stay where they were.
 TEST(Button1Click, WideDivisorsStayOnThePage) {
   PrintedRun run(1, 4, 1, {divide(123456, 1234), divide(99999, 9999)}, {0});
-  run.print(kEverything);
+  run.print(kAllOptions);
   std::int32_t left = kPageWidth;
   for (const DrawCall& c : run.printer.calls()) {
     if (c.op == DrawOp::Picture) left = std::min(left, c.rect.left);
@@ -289,7 +289,7 @@ TEST(Button1Click, WideDivisorsStayOnThePage) {
 // dividend digits, the answer "0".
 TEST(Button1Click, EmptySet) {
   PrintedRun run(2, 4, 5, {});
-  run.print(kEverything);
+  run.print(kAllOptions);
   EXPECT_EQ(run.printer.documents().size(), 2u);
   const auto answers = answerTexts(run.printer.calls());
   EXPECT_EQ(answers, std::vector<std::string>(40, "0"));

@@ -16,6 +16,7 @@
 #include "problems/categories.h"
 #include "problems/generators.h"
 #include "problems/random_source.h"
+#include "support/digits.h"
 
 namespace hissan {
 namespace {
@@ -58,7 +59,6 @@ std::int32_t digitsAllowed(std::string_view numeral) {
   return 7;
 }
 
-std::int32_t digitsOf(std::int32_t v) { return static_cast<std::int32_t>(std::to_string(v).size()); }
 
 // A caption button prints what its caption says: dividends and divisors of
 // at most the digits its numerals name; a picture button, one-digit divisors.

@@ -15,6 +15,7 @@
 
 #include "problems/categories.h"
 #include "problems/random_source.h"
+#include "support/digits.h"
 
 namespace hissan {
 namespace {
@@ -81,7 +82,6 @@ constexpr Drill kDrills[] = {
     {"3/2-2q-k1", 3, 2, "k1"}, {"3/2-2q-k2", 3, 2, "k2"}, {"3/2-2q-k9", 3, 2, "k9"},
 };
 
-std::int32_t digitsOf(std::int32_t v) { return static_cast<std::int32_t>(std::to_string(v).size()); }
 
 // Every problem of the drill's size and kind, (divisor, dividend), found by
 // trying them all.
