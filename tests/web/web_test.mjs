@@ -378,9 +378,9 @@ const TRACE_CASES = [
 // and many; read through window.hissan.pdf(), the very bytes that 印刷 and
 // PDFで保存 hand over (below), in every engine: equal to the desktop's, so
 // equal to one another. Besides the bytes: qpdf finds the file sound, every
-// font is embedded, each picture is one object drawn at every use, and the
-// pages render as the desktop's, by the comparison that tells a digit moved
-// by one step (coarsely_apart, tests/support/queue_output.bash).
+// font is embedded, each picture is one object drawn at every use. Should
+// the bytes differ, the pages are rendered and compared as the printers'
+// pages are (coarsely_apart, tests/support/queue_output.bash), to say how far.
 const PDF_CASES = [
   'category=3/2&seed=11&draw=2&sheets=3&key=1&codeline=1',
   'category=5/4&seed=3&draw=2&sheets=1&rows=3&columns=2&answers=1&paper=B5',
@@ -433,7 +433,8 @@ function movedDigit(trace, pages) {
     const trace = await page.evaluate(() => window.hissan.trace());
     const deskPdf = path.join(work, `desk-${engine}-${n}.pdf`);
     const desk = desktopPdf(fragment, deskPdf);
-    check(web.length > 0 && web.equals(desk), `#${fragment}: the page's PDF is the desktop's, byte for byte`,
+    const same = web.length > 0 && web.equals(desk);
+    check(same, `#${fragment}: the page's PDF is the desktop's, byte for byte`,
       `${web.length} bytes vs ${desk.length}`);
     let qpdf = '';
     try { qpdf = execFileSync('qpdf', ['--check', webPdf], { stdio: ['ignore', 'pipe', 'pipe'] }).toString(); } catch (e) { qpdf = 'failed ' + e.stdout; }
@@ -451,17 +452,20 @@ function movedDigit(trace, pages) {
     check(uses.length === raster.length && objects.size === pictures.size && objects.size > 0,
       `#${fragment}: each picture is one object, drawn at every use`,
       `${uses.length} uses of ${objects.size} objects; the trace: ${raster.length} of ${pictures.size}`);
-    const webPages = render(webPdf, path.join(work, `webp-${engine}`));
-    const deskPages = render(deskPdf, path.join(work, `deskp-${engine}`));
-    check(webPages.length === deskPages.length && webPages.length > 0, `#${fragment}: the desktop's ${deskPages.length} pages`, webPages.length);
-    const apart = webPages.map((p, i) => coarselyApart(p, deskPages[i]));
-    check(apart.every((a) => a <= COARSE_LIMIT), `#${fragment}: every page renders as the desktop's`, apart.join(' '));
-    if (n === 0) {  // it has a key
-      // The control: the same comparison tells a digit moved by one step.
-      const moved = movedDigit(trace, deskPages);
-      const a = coarselyApart(moved.file, webPages[moved.page - 1]);
-      check(a > COARSE_LIMIT, `a key page with a digit moved one step is told apart (${a} pixels)`);
-      console.log(`[${engine}] #${fragment}: pages ${apart.join(' ')} coarse pixels apart; a moved digit ${a}`);
+    // Equal bytes render alike. Bytes that differ are compared as rendered
+    // pages, to say how far apart they are, by a comparison shown to tell a
+    // digit moved by one step.
+    if (!same) {
+      const webPages = render(webPdf, path.join(work, `webp-${engine}`));
+      const deskPages = render(deskPdf, path.join(work, `deskp-${engine}`));
+      check(webPages.length === deskPages.length && webPages.length > 0, `#${fragment}: the desktop's ${deskPages.length} pages`, webPages.length);
+      const apart = webPages.map((p, i) => coarselyApart(p, deskPages[i]));
+      check(apart.every((a) => a <= COARSE_LIMIT), `#${fragment}: every page renders as the desktop's`, apart.join(' '));
+      if (fragment.includes('key=1')) {
+        const moved = movedDigit(trace, deskPages);
+        const a = coarselyApart(moved.file, deskPages[moved.page - 1]);
+        check(a > COARSE_LIMIT, `a key page with a digit moved one step is told apart (${a} pixels)`);
+      }
     }
   }
   await close(page);
