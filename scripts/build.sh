@@ -16,8 +16,13 @@ kind="$1"; shift
 build="$here/build/$kind"
 case "$kind" in
   release) flags=(-DCMAKE_BUILD_TYPE=Release) ;;
-  asan)    flags=(-DCMAKE_BUILD_TYPE=Debug -DHISSAN_SANITIZE=ON -DHISSAN_BENCHMARKS=OFF) ;;
-  libcxx)  flags=(-DCMAKE_BUILD_TYPE=Release -DHISSAN_WITH_QT=OFF -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++
+  # Line tables only (-g1): the sanitizers' reports still name file and line,
+  # and the tree builds a sixth faster than with full debug information.
+  asan)    flags=(-DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-g1 -DHISSAN_SANITIZE=ON -DHISSAN_BENCHMARKS=OFF) ;;
+  # libcxx: -O1, which takes a third off its build; what it checks (the
+  # core builds and draws the same runs with another compiler and library)
+  # does not depend on the level.
+  libcxx)  flags=(-DCMAKE_BUILD_TYPE=Release "-DCMAKE_CXX_FLAGS_RELEASE=-O1 -DNDEBUG" -DHISSAN_WITH_QT=OFF -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++
                   -DCMAKE_CXX_FLAGS=-stdlib=libc++ -DCMAKE_EXE_LINKER_FLAGS=-stdlib=libc++
                   -DHISSAN_GTEST_SOURCES=/usr/src/googletest "-DHISSAN_REFERENCE_BUILD=$here/build/release"
                   -DHISSAN_BENCHMARKS=OFF) ;;
