@@ -23,6 +23,7 @@ import fs from 'node:fs';
 import http from 'node:http';
 import path from 'node:path';
 import puppeteer from 'puppeteer-core';
+import { desktopArgs } from './desktop_args.mjs';
 
 const [html, hissan, work] = process.argv.slice(2);
 const supportDir = path.join(path.dirname(new URL(import.meta.url).pathname), '..', 'support');
@@ -118,16 +119,8 @@ const render = (pdf, prefix) => {
 const images = (pdf) => execFileSync('pdfimages', ['-list', pdf]).toString().trim().split('\n').length - 2;
 // The command line's --pdf for a fragment's settings, into `out`.
 function desktopPdf(fragment, out) {
-  const v = Object.fromEntries(new URLSearchParams(fragment));
-  // --seed draws as every new run does; an older draw is reached by a code.
-  if (v.draw !== '2') throw new Error(`#${fragment}: the command line's --seed draws as draw=2`);
-  const args = ['print', v.category, '--seed', v.seed];
-  for (const key of ['sheets', 'rows', 'columns']) if (v[key]) args.push('--' + key, v[key]);
-  for (const key of ['name', 'guides', 'illustration', 'answers', 'key', 'guesses']) {
-    if (v[key] !== undefined) args.push((v[key] === '1' ? '--' : '--no-') + key);
-  }
-  if (v.codeline === '1') args.push('--code');
-  execFileSync(hissan, [...args, '--pdf', out, '--paper', v.paper || 'A4'], { stdio: ['ignore', 'ignore', 'inherit'] });
+  const { args, paper } = desktopArgs(fragment);
+  execFileSync(hissan, [...args, '--pdf', out, '--paper', paper], { stdio: ['ignore', 'ignore', 'inherit'] });
   return out;
 }
 // The printed file against the desktop's for the same set: as many pages,

@@ -18,6 +18,7 @@
 import { execFileSync } from 'node:child_process';
 import fs from 'node:fs';
 import path from 'node:path';
+import { desktopArgs } from './desktop_args.mjs';
 import { launch } from './engines.mjs';
 
 const [engine, html, hissan, work] = process.argv.slice(2);
@@ -86,19 +87,6 @@ async function close(page) {
   await page.close();
 }
 
-// The command line's print for a fragment's settings.
-function desktopArgs(fragment) {
-  const v = Object.fromEntries(new URLSearchParams(fragment));
-  // --seed draws as every new run does; an older draw is reached by a code.
-  if (v.draw !== '2') throw new Error(`#${fragment}: the command line's --seed draws as draw=2`);
-  const args = ['print', v.category, '--seed', v.seed];
-  for (const key of ['sheets', 'rows', 'columns']) if (v[key]) args.push('--' + key, v[key]);
-  for (const key of ['name', 'guides', 'illustration', 'answers', 'key', 'guesses']) {
-    if (v[key] !== undefined) args.push((v[key] === '1' ? '--' : '--no-') + key);
-  }
-  if (v.codeline === '1') args.push('--code');
-  return { args, paper: v.paper || 'A4' };
-}
 function traceOf(args, paper) {
   const out = path.join(work, `desktop-${engine}.trace`);
   execFileSync(hissan, [...args, '--trace', out, '--page', PAGES[paper]], { stdio: ['ignore', 'ignore', 'inherit'] });
