@@ -192,6 +192,11 @@ async function launchWebKit(downloads) {
   const s = `/session/${session.sessionId}`;
   await call('POST', `${s}/timeouts`, { script: TIMEOUT_MS });
   const fingerIsTouch = await touchActionsAreTouch(call, s);
+  // The MiniBrowser's toolbar and frame: the window is this much larger than
+  // its page. Read on the blank page that has not been resized, so settled.
+  const [cw, ch] = await call('POST', `${s}/execute/sync`,
+    { script: 'return [outerWidth - innerWidth, outerHeight - innerHeight];', args: [] });
+  const chrome = { width: cw, height: ch };
   let opened = false;
   return {
     name: 'webkit',
@@ -199,7 +204,7 @@ async function launchWebKit(downloads) {
     async open(url, { width = 800, height = 700 } = {}) {
       if (opened) throw new Error('webkit: one page at a time');
       opened = true;
-      const page = webkitPage(call, s, () => { opened = false; }, fingerIsTouch, await call('GET', `${s}/window`));
+      const page = webkitPage(call, s, () => { opened = false; }, fingerIsTouch, await call('GET', `${s}/window`), chrome);
       // A fresh document even when only the fragment differs from the
       // last, opened at its size.
       await call('POST', `${s}/url`, { url: 'about:blank' });
@@ -229,7 +234,17 @@ const fingerActions = (x, y, holdMs) => ({ type: 'pointer', id: 'finger', parame
   { type: 'pointerMove', x: Math.round(x), y: Math.round(y), origin: 'viewport' },
   { type: 'pointerDown', button: 0 }, { type: 'pause', duration: holdMs }, { type: 'pointerUp', button: 0 }] });
 
-function webkitPage(call, s, closed, fingerIsTouch, own) {
+// Whether fn became truthy in the page within ms.
+async function waitIn(evaluate, ms, fn, ...args) {
+  const until = Date.now() + ms;
+  while (!(await evaluate(fn, ...args))) {
+    if (Date.now() > until) return false;
+    await new Promise((r) => setTimeout(r, 50));
+  }
+  return true;
+}
+
+function webkitPage(call, s, closed, fingerIsTouch, own, chrome) {
   // A function and its arguments, run in the page; a promise it returns is awaited.
   const evaluate = (fn, ...args) => call('POST', `${s}/execute/sync`, {
     script: `return (${fn}).apply(null, arguments);`, args,
@@ -248,10 +263,8 @@ function webkitPage(call, s, closed, fingerIsTouch, own) {
     element,
     evaluate,
     async waitFor(fn, ...args) {
-      const until = Date.now() + TIMEOUT_MS;
-      while (!(await evaluate(fn, ...args))) {
-        if (Date.now() > until) throw new Error(`webkit: timed out waiting for ${String(fn).slice(0, 80)}`);
-        await new Promise((r) => setTimeout(r, 50));
+      if (!(await waitIn(evaluate, TIMEOUT_MS, fn, ...args))) {
+        throw new Error(`webkit: timed out waiting for ${String(fn).slice(0, 80)}`);
       }
     },
     click: (selector) => mouse(selector, 0),
@@ -271,14 +284,21 @@ function webkitPage(call, s, closed, fingerIsTouch, own) {
       await call('POST', `${s}/actions`, { actions: [{ type: 'key', id: 'keyboard', actions: keys }] });
       await call('DELETE', `${s}/actions`);
     },
-    // The window's size less its chrome (MiniBrowser's toolbar) makes the viewport.
+    // The window's size less its chrome (MiniBrowser's toolbar) makes the
+    // viewport. The page hears of a new size a moment later, and a busy
+    // machine can make that moment long: a size read too early would set the
+    // window wrong, so a size that does not come out is measured once it has
+    // settled and the window set again.
     async setViewport(width, height) {
-      await call('POST', `${s}/window/rect`, { width, height });
-      const [w, h] = await evaluate(() => [innerWidth, innerHeight]);
-      if (w === width && h === height) return;
-      await call('POST', `${s}/window/rect`, { width: 2 * width - w, height: 2 * height - h });
-      // The page hears of its new size a moment later.
-      await this.waitFor((wanted) => innerWidth === wanted[0] && innerHeight === wanted[1], [width, height]);
+      const fits = (wanted) => innerWidth === wanted[0] && innerHeight === wanted[1];
+      for (let attempt = 0; attempt < 4; ++attempt) {
+        await call('POST', `${s}/window/rect`, { width: width + chrome.width, height: height + chrome.height });
+        if (await waitIn(evaluate, 3000, fits, [width, height])) return;
+        const [w, h, ow, oh] = await evaluate(() => [innerWidth, innerHeight, outerWidth, outerHeight]);
+        chrome.width = ow - w;
+        chrome.height = oh - h;
+      }
+      throw new Error(`webkit: the page never came to ${width} × ${height}`);
     },
     async screenshot(file) {
       fs.writeFileSync(file, Buffer.from(await call('GET', `${s}/screenshot`), 'base64'));

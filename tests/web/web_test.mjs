@@ -276,11 +276,14 @@ const TRACE_CASES = [
   });
   await page.click('button[data-category="2-any"]');
   await page.waitFor(() => !document.getElementById('progress').hidden);
-  // Each look is answered between steps: the run goes on and the page is free.
-  const seen = [];
-  for (let i = 0; i < 3; ++i) {
-    seen.push(await progress());
-    await sleep(250);
+  // Each look is answered between steps: the run goes on and the page is
+  // free. Three looks at different counts (a busy machine can make the
+  // steps slower than the looks).
+  const seen = [await progress()];
+  for (let i = 0; i < 100 && seen.length < 3; ++i) {
+    await sleep(100);
+    const now = await progress();
+    if (now.value !== seen[seen.length - 1].value || !now.shown) seen.push(now);
   }
   check(seen.every((p) => p.shown && p.max === 1000 && p.text === `${p.value} / 1000 枚`) &&
     seen[0].value < seen[1].value && seen[1].value < seen[2].value && seen[2].value < 1000,
