@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <memory>
 
@@ -16,6 +17,14 @@ namespace {
 using Kind = PrintFailure::Kind;
 
 constexpr int kConnectMilliseconds = 5000;
+
+// The tests of a hung scheduler need not wait the whole time:
+// HISSAN_TEST_CUPS_ANSWER_SECONDS shortens the wait, never lengthens it.
+int answerSeconds() {
+  const char* value = std::getenv("HISSAN_TEST_CUPS_ANSWER_SECONDS");
+  const int seconds = value != nullptr ? std::atoi(value) : 0;
+  return seconds >= 1 && seconds < kCupsAnswerSeconds ? seconds : kCupsAnswerSeconds;
+}
 constexpr std::size_t kChunkBytes = 64 * 1024;
 
 struct IppFree {
@@ -44,7 +53,7 @@ std::string systemText() {
 
 }  // namespace
 
-CupsSession::CupsSession() {
+CupsSession::CupsSession() : answerSeconds_(answerSeconds()) {
   const std::string server = cupsServer();
   http_ = httpConnect2(server.c_str(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1, kConnectMilliseconds,
                        nullptr);
@@ -64,7 +73,7 @@ int CupsSession::keepWaiting(http_t*, void* data) {
 }
 
 void CupsSession::arm() {
-  wait_.deadline = std::chrono::steady_clock::now() + std::chrono::seconds(kCupsAnswerSeconds);
+  wait_.deadline = std::chrono::steady_clock::now() + std::chrono::seconds(answerSeconds_);
   wait_.expired = false;
 }
 
@@ -73,7 +82,7 @@ OutputError CupsSession::lastFailure(const std::string& printer) const {
   PrintFailure f{.kind = Kind::JobRefused, .subject = printer, .detail = systemText()};
   if (wait_.expired) {
     f.kind = Kind::SchedulerSilent;
-    f.detail = "no answer within " + std::to_string(kCupsAnswerSeconds) + " seconds";
+    f.detail = "no answer within " + std::to_string(answerSeconds_) + " seconds";
   } else if (status == IPP_STATUS_ERROR_NOT_ACCEPTING_JOBS) {
     f.kind = Kind::PrinterRejecting;
   } else if (status == IPP_STATUS_ERROR_NOT_FOUND) {

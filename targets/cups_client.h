@@ -82,6 +82,7 @@ class CupsSession {
   int createJob(const std::string& queue, const std::string& title, const CupsOptions& options);
 
   http_t* http_ = nullptr;
+  int answerSeconds_;
   Wait wait_;
 };
 

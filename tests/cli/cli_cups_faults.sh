@@ -31,7 +31,7 @@ cases=(
   "-|lpadmin -x $queue|1|printer '$queue' does not exist.*3 / 20 sheets reached the printer|3"
   "-|cupsreject $queue|1|is not accepting jobs.*3 / 20 sheets reached the printer|3"
   "-|kill \$(cupsd_pid); sleep 0.5|1|printing system \\(CUPS\\) went away during the run.*3 / 20 sheets|3"
-  "kill -STOP \$(cupsd_pid)|-|1|printing system \\(CUPS\\) does not answer.*no answer within 10 seconds|0"
+  "kill -STOP \$(cupsd_pid)|-|1|printing system \\(CUPS\\) does not answer.*no answer within ${HISSAN_TEST_CUPS_ANSWER_SECONDS:-10} seconds|0"
   "-|kill -STOP \$(cupsd_pid)|1|does not answer.*3 / 20 sheets reached the printer|3"
   "-|kill -TERM \$hissan_pid|143|interrupted by SIGTERM; 3 / 20 sheets reached the printer|3"
   "lpadmin -x $queue|-|1|no printer is installed|0"
