@@ -43,8 +43,36 @@ sudo=()
 # a plain kill fails with EPERM.
 alive() { [[ -f "$1" ]] && "${sudo[@]}" kill -0 "$(cat "$1")" 2>/dev/null; }
 
+# The filters run as the unprivileged user lp and read the spool, the
+# queue's PPD and the temporary folder. Where a folder above the checkout
+# keeps others out (Debian 12 makes homes mode 700, root's always is), the
+# scheduler's folder is made in /tmp and build/cups points at it.
+others_can_enter() {
+  local dir="$1"
+  while [[ "$dir" != / ]]; do
+    [[ "$(stat -c %A "$dir")" == *[xt] ]] || return 1
+    dir="$(dirname "$dir")"
+  done
+}
+
+make_cups_dir() {
+  # A link to a folder that /tmp has lost since (a restart) is made again.
+  if [[ -L "$cups" && ! -e "$cups" ]]; then rm -f "$cups"; fi
+  if [[ ! -e "$cups" ]] && ! others_can_enter "$build"; then
+    local away
+    away="$(mktemp -d /tmp/hissan-cups.XXXXXX)"
+    chmod 755 "$away"
+    ln -s "$away" "$cups"
+  fi
+  mkdir -p "$cups"
+}
+
 write_cups_config() {
   mkdir -p "$cups"/{spool,cache,state,tmp,log,ppd,pdf-spool} "$pdf_out"
+  # The scheduler and the filters are given the folder's own path, not
+  # the link's, which lp may not be able to follow.
+  local cups
+  cups="$(readlink -f "$build/cups")"
   cat >"$cups/cupsd.conf" <<EOF
 LogLevel warn
 # The documents a job was submitted with stay in the spool (d<job>-001), so
@@ -168,7 +196,7 @@ case "${1:-}" in
   start)
     # The share is taken before anything can fail, so that one stop after a
     # start that failed half-way undoes exactly what that start did.
-    mkdir -p "$cups"
+    make_cups_dir
     if cups_running; then
       echo $(( $(cat "$users" 2>/dev/null || echo 0) + 1 )) >"$users"
     else
