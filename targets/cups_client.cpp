@@ -17,6 +17,7 @@ namespace {
 using Kind = PrintFailure::Kind;
 
 constexpr int kConnectMilliseconds = 5000;
+constexpr std::size_t kChunkBytes = 64 * 1024;
 
 // The tests of a hung scheduler need not wait the whole time:
 // HISSAN_TEST_CUPS_ANSWER_SECONDS shortens the wait, never lengthens it.
@@ -25,7 +26,6 @@ int answerSeconds() {
   const int seconds = value != nullptr ? std::atoi(value) : 0;
   return seconds >= 1 && seconds < kCupsAnswerSeconds ? seconds : kCupsAnswerSeconds;
 }
-constexpr std::size_t kChunkBytes = 64 * 1024;
 
 struct IppFree {
   void operator()(ipp_t* ipp) const { ippDelete(ipp); }
